@@ -1,0 +1,55 @@
+# shellcheck shell=bash
+# The project's own Wine prefix and X display. Expects BUILD to name the build folder.
+
+export WINEPREFIX="$BUILD/wine"
+export WINEARCH=win32
+export WINEDEBUG="${WINEDEBUG:--all}"
+# Without these the first start waits for downloads, and a crash waits for a debugger's dialog.
+export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,winemenubuilder.exe="
+
+POSED_VERSIONS=(win98 nt40 win2k winxp win2003 vista win7 win81)
+display_pid=
+
+start_private_display() {
+    local number_file="$BUILD/display-number"
+    : >"$number_file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
+    display_pid=$!
+    until [ -s "$number_file" ]; do
+        kill -0 "$display_pid" || return 1
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$number_file")"
+    export DISPLAY
+}
+
+create_prefix() {
+    echo "Creating the Wine prefix in $WINEPREFIX"
+    wine wineboot --init >/dev/null 2>&1
+    local version
+    for version in "${POSED_VERSIONS[@]}"; do
+        wine reg add "HKCU\\Software\\Wine\\AppDefaults\\as-$version.exe" \
+            /v Version /d "$version" /f >/dev/null
+    done
+    wineserver -w
+    touch "$WINEPREFIX/ready"
+}
+
+# Keeps one server up until stop_wine, since starting one for each program takes seconds.
+start_wine() {
+    trap stop_wine EXIT
+    [ -n "${DISPLAY:-}" ] || start_private_display
+    [ -e "$WINEPREFIX/ready" ] || create_prefix
+    wineserver -p
+    # The prefix's services start here, so that they do not hold on to a later program's output.
+    wine wineboot >/dev/null 2>&1
+}
+
+stop_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    if [ -n "$display_pid" ]; then
+        kill "$display_pid"
+        wait "$display_pid" || true
+    fi
+}

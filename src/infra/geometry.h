@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+namespace sidedeck {
+
+constexpr int WidthOf(const RECT& area) {
+    return area.right - area.left;
+}
+
+constexpr int HeightOf(const RECT& area) {
+    return area.bottom - area.top;
+}
+
+constexpr RECT RectAt(int x, int y, int width, int height) {
+    return {x, y, x + width, y + height};
+}
+
+constexpr RECT Moved(const RECT& area, int dx, int dy) {
+    return {area.left + dx, area.top + dy, area.right + dx, area.bottom + dy};
+}
+
+// Empty for a window that is gone.
+inline RECT ClientRectOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return client;
+}
+
+// The outer size of a window, moved to the origin.
+inline RECT WindowExtentOf(HWND window) {
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    return RectAt(0, 0, WidthOf(outer), HeightOf(outer));
+}
+
+}  // namespace sidedeck
