@@ -1,0 +1,41 @@
+// Reading variants that come from outside. Each function looks through references and takes a null
+// pointer for an omitted argument.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "infra/com.h"
+
+namespace sidedeck {
+
+// What stands for an omitted optional argument.
+Variant MissingArgument();
+
+bool IsMissing(const VARIANT* value);
+
+// A copy that is no reference. Empty when the variant is malformed.
+Variant ValueOf(const VARIANT* value);
+
+// The conversions of automation: numbers round half to even, Empty is "", 0 or false, and an object
+// gives its default member. Nothing comes of Null, an array, an omitted argument or an overflow.
+std::optional<Variant> ConvertTo(VARTYPE type, const VARIANT* value);
+std::optional<std::wstring> ToText(const VARIANT* value);
+std::optional<long> ToLong(const VARIANT* value);
+std::optional<bool> ToBool(const VARIANT* value);
+
+// Null unless the variant holds an object with that interface.
+template <class Interface = IDispatch>
+ComPtr<Interface> ToObject(const VARIANT* value) {
+    const Variant held = ValueOf(value);
+    if (held.vt != VT_DISPATCH && held.vt != VT_UNKNOWN) return nullptr;
+    return Query<Interface>(held.punkVal);
+}
+
+// A by-reference argument that arrives as a null pointer was omitted, and counts as zero.
+template <class T>
+T ArgumentOrZero(const T* argument) {
+    return argument ? *argument : T{};
+}
+
+}  // namespace sidedeck
