@@ -1,0 +1,35 @@
+// The structure of a Windows icon file.
+#pragma once
+
+#include "imaging/codec/bytes.h"
+
+namespace sidedeck {
+
+// Either a bitmap with its mask, or a PNG file.
+struct IcoImage {
+    // From 1 to 256.
+    int width = 0;
+    int height = 0;
+    // 32 for a PNG file, which is what it decodes to.
+    int bitCount = 0;
+
+    // Four bytes a colour, and exactly as many colours as a pixel can select.
+    ByteVector palette;
+    // Bottom-up rows of BytesPerScanLine bytes.
+    ByteVector colorBits;
+    // One bit a pixel, laid out likewise. A 32-bit image may lack it.
+    ByteVector maskBits;
+
+    ByteVector png;
+};
+
+// The size of a bitmap row of so many bits, padded to whole 32-bit words.
+constexpr int BytesPerScanLine(int bits) {
+    return (bits + 31) / 32 * 4;
+}
+
+// Nothing when the directory is malformed or points outside the file. An image is left out when
+// it is compressed, is not the size that the directory gives, or lacks some of its bytes.
+std::optional<std::vector<IcoImage>> ReadIco(ByteSpan file);
+
+}  // namespace sidedeck
