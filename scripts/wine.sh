@@ -7,6 +7,8 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # Without these the first start waits for downloads, and a crash waits for a debugger's dialog.
 export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,winemenubuilder.exe="
 
+source "$(dirname "${BASH_SOURCE[0]}")/styles.sh"
+
 POSED_VERSIONS=(win98 nt40 win2k winxp win2003 vista win7 win81)
 display_pid=
 
@@ -43,6 +45,7 @@ start_wine() {
     wineserver -p
     # The prefix's services start here, so that they do not hold on to a later program's output.
     wine wineboot >/dev/null 2>&1
+    install_styles "$BUILD/styles/themes"
 }
 
 stop_wine() {
