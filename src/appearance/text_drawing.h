@@ -1,0 +1,16 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace sidedeck {
+
+class Theme;
+
+// Draws or measures like DrawText, on every system, and with a glow while the pane draws on glass.
+// On Windows 9x a text that `needsUnicode` is drawn by DrawWrappedText, whatever the flags say.
+void DrawTextUnicode(const Theme& theme, HDC dc, const std::wstring& text, RECT& area, UINT flags,
+                     bool needsUnicode);
+
+}  // namespace sidedeck
