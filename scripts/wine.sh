@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# The project's own Wine prefix and X display. Expects BUILD to name the build folder.
+# The project's own Wine prefix and X display. Expects ROOT and BUILD to name the folders.
 
 export WINEPREFIX="$BUILD/wine"
 export WINEARCH=win32
@@ -25,6 +25,12 @@ start_private_display() {
     export DISPLAY
 }
 
+# Gives Wine a wave device that nobody hears, whatever the machine has.
+use_null_sound() {
+    export ALSA_CONFIG_PATH="$ROOT/scripts/null-sound.conf"
+    WINEDLLOVERRIDES="winepulse.drv,$WINEDLLOVERRIDES"
+}
+
 create_prefix() {
     echo "Creating the Wine prefix in $WINEPREFIX"
     wine wineboot --init >/dev/null 2>&1
@@ -40,7 +46,10 @@ create_prefix() {
 # Keeps one server up until stop_wine, since starting one for each program takes seconds.
 start_wine() {
     trap stop_wine EXIT
-    [ -n "${DISPLAY:-}" ] || start_private_display
+    if [ -z "${DISPLAY:-}" ]; then
+        start_private_display
+        use_null_sound
+    fi
     [ -e "$WINEPREFIX/ready" ] || create_prefix
     wineserver -p
     # The prefix's services start here, so that they do not hold on to a later program's output.
