@@ -2,7 +2,21 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace sidedeck {
+
+// Lengths come from hosts unchecked. Each enters geometry through Bounded, and each running total
+// grows through Stacked, so that no sum of a few of them overflows.
+constexpr int Bounded(int length) {
+    constexpr int kLongest = 0x7FFF;
+    return std::clamp(length, -kLongest, kLongest);
+}
+
+constexpr int Stacked(int total, int length) {
+    constexpr int kFarthest = 1 << 26;
+    return std::clamp(total + length, -kFarthest, kFarthest);
+}
 
 constexpr int WidthOf(const RECT& area) {
     return area.right - area.left;

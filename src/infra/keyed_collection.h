@@ -110,6 +110,15 @@ public:
         });
     }
 
+    // In a collection sorted by `less`, the position for a new value: after its equals.
+    template <class Less>
+    int SortedPosition(const Value& value, Less less) const {
+        const auto place =
+            std::partition_point(m_order.begin(), m_order.end(),
+                                 [&](const Entry* entry) { return !less(value, entry->second); });
+        return static_cast<int>(place - m_order.begin()) + 1;
+    }
+
 private:
     static Key Folded(const Key& key) {
         if constexpr (std::is_same_v<Key, std::wstring>) {

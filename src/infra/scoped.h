@@ -1,6 +1,7 @@
 // Guards that undo something when a scope ends, however it ends.
 #pragma once
 
+#include <exception>
 #include <type_traits>
 #include <utility>
 
@@ -31,6 +32,22 @@ public:
 
 private:
     Action m_action;
+};
+
+// Runs its action only when the scope is left by an exception.
+template <class Action>
+class OnFailure {
+public:
+    explicit OnFailure(Action action) : m_action(std::move(action)) {}
+    OnFailure(const OnFailure&) = delete;
+    OnFailure& operator=(const OnFailure&) = delete;
+    ~OnFailure() {
+        if (std::uncaught_exceptions() > m_exceptionsBefore) m_action();
+    }
+
+private:
+    Action m_action;
+    int m_exceptionsBefore = std::uncaught_exceptions();
 };
 
 }  // namespace sidedeck

@@ -1,0 +1,220 @@
+#include "model/group_store.h"
+
+#include "model/mnemonics.h"
+
+namespace sidedeck {
+namespace {
+
+using modUtilityV1::NextID;
+
+// What Basic hosts make of an omitted argument when they pass it on as text.
+constexpr std::wstring_view kOmittedAsText = L"Error 448";
+
+// The generated key of `id`, or of a later ID where the host has a key of that very form.
+template <class IsTaken>
+std::wstring FreeGeneratedKey(int id, IsTaken isTaken) {
+    while (isTaken(GeneratedKey(id))) id = NextID();
+    return GeneratedKey(id);
+}
+
+// An omitted key uses up an ID of its own, before that of the group or item.
+template <class IsTaken>
+std::pair<int, std::wstring> NewIDAndKey(const WantedKey& wanted, IsTaken isTaken) {
+    std::wstring key = wanted.omitted ? FreeGeneratedKey(NextID(), isTaken) : wanted.text;
+    const int id = NextID();
+    if (key.empty() || isTaken(key)) key = FreeGeneratedKey(id, isTaken);
+    return {id, std::move(key)};
+}
+
+void HideControls(const std::vector<ItemRef>& items) {
+    for (const ItemRef& item : items) item->Control.Show(false);
+}
+
+}  // namespace
+
+std::vector<ItemRef> GroupStore::ItemsEnum(GroupID group) const {
+    std::vector<ItemRef> items;
+    for (const ItemRef& item : m_colItems) {
+        if (item->GroupID == group) items.push_back(item);
+    }
+    return items;
+}
+
+GroupRef GroupStore::GetGroup(const Selector& selector) const {
+    const GroupID* id = Select(m_colGroupKeys, selector);
+    return id ? GetGroupInternal(*id) : nullptr;
+}
+
+GroupRef GroupStore::GetGroupInternal(GroupID id) const {
+    const GroupRef* group = m_colGroups.Find(id);
+    return group ? *group : nullptr;
+}
+
+ItemRef GroupStore::GetItemInternal(ItemID id) const {
+    const ItemRef* item = m_colItems.Find(id);
+    return item ? *item : nullptr;
+}
+
+GroupRef GroupStore::AddGroup(NewGroup wanted) {
+    GroupRef group = InsertGroup(std::move(wanted));
+    m_pane.FrameChanged();
+    m_pane.Resize();
+    return group;
+}
+
+GroupRef GroupStore::InsertGroup(NewGroup wanted) {
+    const auto busy = MarkBusy();
+    auto group = std::make_shared<CGroupInternal>();
+    std::tie(group->ID, group->Key) = NewIDAndKey(
+        wanted.key, [&](const std::wstring& key) { return m_colGroupKeys.Find(key) != nullptr; });
+    group->Caption = wanted.caption == kOmittedAsText ? L" " : std::move(wanted.caption);
+    group->IconKey = std::move(wanted.iconKey);
+    group->SortItems = wanted.sorted;
+
+    const OnFailure undo([&] {
+        m_colGroups.Remove(group->ID);
+        m_colGroupKeys.Remove(group->Key);
+    });
+    m_colGroups.Add(group->ID, group);
+    m_colGroupKeys.Add(group->Key, group->ID);
+    UpdateMnemonic({}, group->Caption);
+    return group;
+}
+
+ItemRef GroupStore::AddItem(const GroupRef& group, NewItem wanted) {
+    if (!wanted.key.omitted && group->FindItem(wanted.key.text)) return nullptr;
+    ItemRef item = InsertItem(*group, std::move(wanted));
+    if (m_pane.AllowDrawing()) {
+        m_pane.MeasureItems(*group);
+        m_pane.FrameChanged();
+        m_pane.Resize();
+        m_pane.PositionHostedControls();
+        m_pane.ApplyTaskItemIconSize();
+    }
+    return item;
+}
+
+ItemRef GroupStore::InsertItem(CGroupInternal& group, NewItem wanted) {
+    const auto busy = MarkBusy();
+    auto item = std::make_shared<CGroupInternalItem>();
+    std::tie(item->ID, item->Key) = NewIDAndKey(
+        wanted.key, [&](const std::wstring& key) { return group.FindItem(key) != nullptr; });
+    item->GroupID = group.ID;
+    item->Caption = std::move(wanted.caption);
+    item->IconKey = std::move(wanted.iconKey);
+    item->ItemType = wanted.itemType;
+    item->SortKey = std::move(wanted.sortKey);
+
+    const OnFailure undo([&] {
+        m_colItems.Remove(item->ID);
+        group.RemoveItem(*item);
+    });
+    m_colItems.Add(item->ID, item);
+    group.AddItem(item);
+    UpdateMnemonic({}, item->Caption);
+    return item;
+}
+
+// In each removal the collections are made whole before the host's controls hear of it.
+void GroupStore::RemoveGroup(const Selector& selector) {
+    const GroupRef group = GetGroup(selector);
+    if (!group) return;
+    {
+        const auto busy = MarkBusy();
+        m_colGroupKeys.Remove(group->Key);
+        m_colGroups.Remove(group->ID);
+        EraseItems(*group);
+    }
+    m_pane.RecalcLayout();
+    m_pane.Repaint();
+}
+
+void GroupStore::RemoveItems(GroupID groupID, const Selector& selector) {
+    const GroupRef group = GetGroupInternal(groupID);
+    const ItemRef item = group ? group->FindItem(selector) : nullptr;
+    if (!item) return;
+    const auto busy = MarkBusy();
+    m_colItems.Remove(item->ID);
+    group->RemoveItem(*item);
+    item->Control.Show(false);
+    ShowItemsRemoved(groupID);
+}
+
+void GroupStore::ClearItems(const GroupRef& group) {
+    if (!GetGroupInternal(group->ID)) return group->ClearItems();
+    const auto busy = MarkBusy();
+    EraseItems(*group);
+    ShowItemsRemoved(group->ID);
+}
+
+void GroupStore::EraseItems(CGroupInternal& group) {
+    const std::vector<ItemRef> hosting = group.ItemsWithControls();
+    for (const ItemRef& item : group.Items()) m_colItems.Remove(item->ID);
+    group.ClearItems();
+    HideControls(hosting);
+}
+
+void GroupStore::ShowItemsRemoved(GroupID group) {
+    if (!m_pane.AllowDrawing()) return;
+    GroupChanged(group, Notify::Remeasure);
+    m_pane.Resize();
+}
+
+void GroupStore::ClearGroups() {
+    {
+        const auto busy = MarkBusy();
+        const std::vector<GroupRef> groups = GroupsEnum();
+        Discard();
+        for (const GroupRef& group : groups) HideControls(group->ItemsWithControls());
+        m_pane.DisarmFocusCue();
+    }
+    m_pane.RecalcLayout();
+    m_pane.Repaint();
+}
+
+void GroupStore::Discard() {
+    m_colGroupKeys.Clear();
+    m_colItems.Clear();
+    m_colGroups.Clear();
+}
+
+void GroupStore::SetGroupIndex(GroupID id, int position) {
+    const int old = GetGroupIndex(id);
+    if (old == 0 || old == position || !m_colGroups.At(position)) return;
+    m_colGroups.Move(old, position);
+    m_colGroupKeys.Move(old, position);
+    if (m_pane.AllowDrawing()) m_pane.Resize();
+    if (id == m_pane.FocusGroupID()) m_pane.EnsureGroupVisible(id);
+}
+
+void GroupStore::GroupChanged(GroupID id, Notify notify) {
+    const GroupRef group = GetGroupInternal(id);
+    if (!group || notify == Notify::Nothing || !m_pane.AllowDrawing()) return;
+    if (notify == Notify::Remeasure) return Remeasure(*group);
+    if (notify == Notify::Rebuild) m_pane.RebuildThemeBitmaps();
+    m_pane.RecalcLayout();
+    m_pane.Repaint();
+}
+
+void GroupStore::Remeasure(CGroupInternal& group) {
+    const std::pair before{group.PanelHeight, group.PanelHeightScroll};
+    const bool itemsChanged = m_pane.MeasureItems(group);
+    if (before != std::pair{group.PanelHeight, group.PanelHeightScroll}) {
+        m_pane.FrameChanged();
+        m_pane.Resize();
+    } else if (itemsChanged) {
+        m_pane.RecalcLayout();
+        m_pane.Repaint();
+    }
+}
+
+void GroupStore::UpdateMnemonic(const std::wstring& oldCaption, const std::wstring& newCaption) {
+    const std::wstring oldLetter = MnemonicOf(oldCaption);
+    const std::wstring newLetter = MnemonicOf(newCaption);
+    if (oldLetter == newLetter) return;
+    if (!oldLetter.empty()) m_oAccel.Remove(oldLetter);
+    if (!newLetter.empty()) m_oAccel.Add(newLetter, FALT | FVIRTKEY);
+    m_pane.AcceleratorsChanged();
+}
+
+}  // namespace sidedeck

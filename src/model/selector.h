@@ -1,0 +1,36 @@
+// How a host names a member of a collection.
+#pragma once
+
+#include <ole2.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "infra/keyed_collection.h"
+
+namespace sidedeck {
+
+// Text is a key, even when it looks like a number. A number is a position. Anything else, such as
+// Null, Empty, an array or an object, names nothing.
+using Selector = std::variant<std::monostate, std::wstring, int>;
+
+Selector SelectorOf(const VARIANT* argument);
+
+template <class Value>
+const Value* Select(const KeyedCollection<std::wstring, Value>& values, const Selector& selector) {
+    if (const auto* key = std::get_if<std::wstring>(&selector)) return values.Find(*key);
+    if (const auto* position = std::get_if<int>(&selector)) return values.At(*position);
+    return nullptr;
+}
+
+// The key that a host asks for when it adds a member.
+struct WantedKey {
+    bool omitted = false;
+    std::wstring text{};
+};
+
+// Nothing for what cannot be a key: all but text, and text that reads as a number.
+std::optional<WantedKey> WantedKeyOf(const VARIANT* argument);
+
+}  // namespace sidedeck
