@@ -131,9 +131,9 @@ TEST_CASE("A PNG file that is cut off keeps its size but has no pixels") {
 TEST_CASE("An illegal PNG header gives no pixels, however much data there is") {
     const ByteVector plenty = Compress(ByteVector(64));
     const PngHeader illegal[] = {
-        {0, 1, 8, Rgb},       {1, -1, 8, Rgb},         {65536, 65536, 8, Rgb},
-        {1, 1, 4, Rgb},       {1, 1, 3, Grey},         {1, 1, 16, Palette},
-        {1, 1, 8, Rgb, 1, 0}, {1, 1, 8, Rgb, 0, 2},    {1, 1, 8, PngColorType{5}}};
+        {0, 1, 8, Rgb},       {1, -1, 8, Rgb},      {65536, 65536, 8, Rgb},
+        {1, 1, 4, Rgb},       {1, 1, 3, Grey},      {1, 1, 16, Palette},
+        {1, 1, 8, Rgb, 1, 0}, {1, 1, 8, Rgb, 0, 2}, {1, 1, 8, PngColorType{5}}};
     const auto decode = [&](const PngChunk& header) {
         return DecodePng(PngFile({header, {"PLTE", {1, 2, 3}}, {"IDAT", plenty}, kEnd})).pixels;
     };

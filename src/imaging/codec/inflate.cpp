@@ -119,7 +119,10 @@ inline void CopyMatch(std::uint8_t* target, std::size_t distance, std::size_t le
 
 class Inflater {
 public:
-    Inflater(ByteSpan data, std::size_t cutSize) : m_bits(data), m_cutSize(cutSize) {}
+    Inflater(ByteSpan data, std::size_t cutSize) : m_bits(data), m_cutSize(cutSize) {
+        // Output is seldom shorter than its input, so stored data never has to be moved.
+        MakeRoom(data.size());
+    }
 
     Inflated Run() && {
         bool more = true;
