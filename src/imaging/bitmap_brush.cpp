@@ -5,11 +5,12 @@
 #include "imaging/blit.h"
 #include "infra/geometry.h"
 #include "infra/scoped.h"
+#include "ole/pictures.h"
 
 namespace sidedeck {
 
-void CBitmapBrush::CreateFromPicture(IUnknown* picture) {
-    HBITMAP bitmap = BitmapOfPicture(picture);
+void CBitmapBrush::CreateFromPicture(IPictureDisp* picture) {
+    HBITMAP bitmap = BitmapOf(picture);
     const SIZE size = SizeOfBitmap(bitmap);
     CreateFromDC(BitmapDC(bitmap).get(), size.cx, size.cy);
 }

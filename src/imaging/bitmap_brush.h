@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include <ocidl.h>
 
 #include "infra/handles.h"
 
@@ -16,7 +16,7 @@ public:
     HBRUSH hBrush() const { return m_brush.get(); }
     SIZE PatternSize() const { return m_size; }
 
-    void CreateFromPicture(IUnknown* picture);
+    void CreateFromPicture(IPictureDisp* picture);
     void CreateFromDC(HDC dc, int width, int height) { CreateFromDCArea(dc, 0, 0, width, height); }
     void CreateFromDCArea(HDC dc, int x, int y, int width, int height);
     void CreateFromBitmap(HBITMAP bitmap);

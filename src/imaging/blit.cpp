@@ -1,9 +1,6 @@
 #include "imaging/blit.h"
 
-#include <ocidl.h>
-
 #include "imaging/color.h"
-#include "infra/com.h"
 
 namespace sidedeck {
 
@@ -11,14 +8,6 @@ SIZE SizeOfBitmap(HBITMAP bitmap) {
     BITMAP record{};
     if (GetObjectType(bitmap) == OBJ_BITMAP) GetObjectA(bitmap, sizeof record, &record);
     return {record.bmWidth, record.bmHeight};
-}
-
-HBITMAP BitmapOfPicture(IUnknown* picture) {
-    const auto source = Query<IPicture>(picture);
-    OLE_HANDLE handle = 0;
-    if (!source || FAILED(source->get_Handle(&handle))) return nullptr;
-    const auto bitmap = static_cast<HBITMAP>(UlongToHandle(handle));
-    return GetObjectType(bitmap) == OBJ_BITMAP ? bitmap : nullptr;
 }
 
 void FillSolid(HDC dc, const RECT& area, DWORD color) {

@@ -23,9 +23,6 @@ private:
 // Zero for a handle that is not a bitmap.
 SIZE SizeOfBitmap(HBITMAP bitmap);
 
-// The bitmap that a picture object holds, and still owns; null for any other object.
-HBITMAP BitmapOfPicture(IUnknown* picture);
-
 // `color` may be a system colour.
 void FillSolid(HDC dc, const RECT& area, DWORD color);
 

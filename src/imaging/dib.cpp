@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "infra/geometry.h"
+#include "ole/pictures.h"
 
 namespace sidedeck {
 
@@ -44,8 +45,8 @@ bool CDib::CreateFromHBitmap(HBITMAP bitmap) {
     return true;
 }
 
-bool CDib::CreateFromPicture(IUnknown* picture) {
-    return CreateFromHBitmap(BitmapOfPicture(picture));
+bool CDib::CreateFromPicture(IPictureDisp* picture) {
+    return CreateFromHBitmap(BitmapOf(picture));
 }
 
 UniqueBitmap CDib::ExtractHBitmap() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include <ocidl.h>
 
 #include <memory>
 
@@ -20,7 +20,7 @@ public:
     // Each frees what the surface held; on failure it stays empty.
     bool Create(int width, int height);
     bool CreateFromHBitmap(HBITMAP bitmap);
-    bool CreateFromPicture(IUnknown* picture);
+    bool CreateFromPicture(IPictureDisp* picture);
 
     void ClearUp() { m_section.reset(); }
     // Hands the bitmap over and leaves the surface empty.
