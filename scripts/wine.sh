@@ -51,6 +51,8 @@ start_wine() {
         use_null_sound
     fi
     [ -e "$WINEPREFIX/ready" ] || create_prefix
+    # Debian's Wine misses its own fonts, and Tahoma, the pane's default, is one of them.
+    ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts"
     wineserver -p
     # The prefix's services start here, so that they do not hold on to a later program's output.
     wine wineboot >/dev/null 2>&1

@@ -38,8 +38,9 @@ private:
     static constexpr int kIndexes[kCount] = {
         COLOR_ACTIVECAPTION, COLOR_CAPTIONTEXT,   COLOR_WINDOW,  COLOR_WINDOWTEXT,
         COLOR_HIGHLIGHT,     COLOR_HIGHLIGHTTEXT, COLOR_BTNFACE, COLOR_GRADIENTINACTIVECAPTION};
-    static constexpr COLORREF kColors[kCount] = {kCaption,   kCaptionText,   kWindow, kText,
-                                                 kHighlight, kHighlightText, kFace,   kInactiveGradient};
+    static constexpr COLORREF kColors[kCount] = {kCaption, kCaptionText,     kWindow,
+                                                 kText,    kHighlight,       kHighlightText,
+                                                 kFace,    kInactiveGradient};
     COLORREF m_earlier[kCount];
 };
 
@@ -63,8 +64,8 @@ TEST_CASE_FIXTURE(Colored, "the classic look takes system colours, or the host's
     settings.m_lBackColor2 = SystemColor(COLOR_HIGHLIGHT);
     settings.m_lHeaderBackColor1 = 33;
     settings.m_lHeaderBackColor2 = 44;
-    CheckColors({11, kHighlight, kWindow, kWindow, 33, 44, 33, 44, kText, kCaptionText, kText, kText,
-                 kCaptionText, kText});
+    CheckColors({11, kHighlight, kWindow, kWindow, 33, 44, 33, 44, kText, kCaptionText, kText,
+                 kText, kCaptionText, kText});
 }
 
 TEST_CASE_FIXTURE(Colored, "without a visual style the imitation blends system colours" *
@@ -75,7 +76,8 @@ TEST_CASE_FIXTURE(Colored, "without a visual style the imitation blends system c
                  RGB(100, 50, 50), RGB(49, 75, 75), kText});
 }
 
-TEST_CASE_FIXTURE(Colored, "NT 4 shades a header with the button face" * doctest::test_suite("[nt40]")) {
+TEST_CASE_FIXTURE(Colored,
+                  "NT 4 shades a header with the button face" * doctest::test_suite("[nt40]")) {
     Show(eSDLuna);
     CHECK(theme.GetControlColor(eExColorHeader2) == RGB(125, 75, 75));
 }

@@ -49,11 +49,11 @@ TEST_CASE("a pane's fonts are the plain, the underlined and the bold form of one
     PaneFonts fonts;
     CHECK(Describe(fonts.Normal()).lfHeight == -11);
 
-    fonts.CreateFonts(NewFont({.name = L"Arial", .size = 105000, .italic = true}).get());
+    fonts.CreateFonts(NewFont({.name = L"Courier", .size = 105000, .italic = true}).get());
     const HFONT handles[] = {fonts.Normal(), fonts.Hover(), fonts.Header()};
     for (const HFONT handle : handles) {
         const LOGFONTA font = Describe(handle);
-        CHECK(font.lfFaceName == std::string("Arial"));
+        CHECK(font.lfFaceName == std::string("Courier"));
         CHECK(font.lfHeight == -13);  // 10.5 points round to 10.
         CHECK(font.lfItalic);
         CHECK((font.lfUnderline != 0) == (handle == fonts.Hover()));
@@ -64,8 +64,7 @@ TEST_CASE("a pane's fonts are the plain, the underlined and the bold form of one
 }
 
 TEST_CASE("a cloned font is equal and independent") {
-    const FontDescription description{
-        .name = L"Arial", .size = 92500, .weight = 600, .charset = GREEK_CHARSET, .underline = true};
+    const FontDescription description{.size = 92500, .weight = FW_BOLD, .underline = true};
     const auto source = NewFont(description);
     const auto clone = modFontConversion::CloneFont(source.get());
     WriteFont(source.get(), {});

@@ -96,7 +96,8 @@ TEST_CASE("a selector must fill its line, and is looked for from its section on"
 TEST_CASE("text that is no style sheet gives zero records") {
     std::wstring binary;
     for (int code = 0; code < 1000; ++code) binary += static_cast<wchar_t>(code * 67);
-    for (const std::wstring& text : {std::wstring(), binary, std::wstring(L"{{;}}\r<style resid=")}) {
+    for (const std::wstring& text :
+         {std::wstring(), binary, std::wstring(L"{{;}}\r<style resid=")}) {
         CHECK(ParseStyleSheet(text) == StyleSheet{});
     }
 }

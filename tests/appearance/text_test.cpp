@@ -88,7 +88,8 @@ TEST_CASE_FIXTURE(Page, "text is centred with halves to even, or set against the
     CHECK(WrapText(dc, box, L"x", {.alignRight = true}).lines[0].origin.x == 5);
 }
 
-TEST_CASE_FIXTURE(Page, "Windows 9x centres wide text, whatever the flags" * doctest::test_suite("[win98]")) {
+TEST_CASE_FIXTURE(Page, "Windows 9x centres wide text, whatever the flags" *
+                            doctest::test_suite("[win98]")) {
     RECT area{0, 0, 100, 80};
     DrawTextUnicode(theme, dc, L"M", area, DT_TOP, true);
     CHECK(InkBounds().top >= 40 - cell.cy / 2);

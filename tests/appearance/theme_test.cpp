@@ -4,6 +4,7 @@
 #include "infra/display_flags.h"
 #include "infra/os_version.h"
 #include "infra/scoped.h"
+#include "support/gdi_objects.h"
 
 namespace sidedeck {
 namespace {
@@ -65,7 +66,8 @@ TEST_SUITE("[winxp+luna]") {
     }
 
     TEST_CASE_FIXTURE(Themed, "the records hold the style sheet after every theme mode") {
-        for (const auto mode : {ThemeMode::AskWindows, ThemeMode::DoNotAsk, ThemeMode::AskWindowsOnce}) {
+        for (const auto mode :
+             {ThemeMode::AskWindows, ThemeMode::DoNotAsk, ThemeMode::AskWindowsOnce}) {
             theme.ApplyThemeMode(mode);
             CHECK(theme.AskWindowsForTheme() == (mode != ThemeMode::DoNotAsk));
             CHECK(theme.PaneStyle().fillColor2 == RGB(92, 116, 212));
@@ -101,6 +103,14 @@ TEST_SUITE("[winxp+luna]") {
         theme.ShutDown();
         for (const HGDIOBJ object : held) CHECK(GetObjectType(object) == 0);
         CHECK_FALSE(theme.HasThemeHandle());
+    }
+
+    TEST_CASE_FIXTURE(Themed, "loading again and again leaves no GDI object behind") {
+        Show();
+        const int before = test::LiveGdiObjects();
+        Show();
+        theme.FollowSystemChange();
+        CHECK(test::LiveGdiObjects() == before);
     }
 
     TEST_CASE("the library is not loaded as code, and a wild bitmap number is none") {
@@ -168,7 +178,8 @@ TEST_CASE_FIXTURE(Themed, "from Vista on the library is read, but is not the loo
     CHECK_FALSE(theme.ShellStyleMissing());
 }
 
-TEST_CASE_FIXTURE(Themed, "the pane draws on glass only when asked" * doctest::test_suite("[win81]")) {
+TEST_CASE_FIXTURE(Themed,
+                  "the pane draws on glass only when asked" * doctest::test_suite("[win81]")) {
     Show();
     CHECK(theme.IsGlassAvailable());
     CHECK_FALSE(theme.DrawsOnGlass());
