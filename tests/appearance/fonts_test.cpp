@@ -64,12 +64,15 @@ TEST_CASE("a pane's fonts are the plain, the underlined and the bold form of one
 }
 
 TEST_CASE("a cloned font is equal and independent") {
-    const FontDescription description{.size = 92500, .weight = FW_BOLD, .underline = true};
+    const FontDescription description{.size = 120000, .weight = FW_BOLD, .underline = true};
     const auto source = NewFont(description);
     const auto clone = modFontConversion::CloneFont(source.get());
     WriteFont(source.get(), {});
     CHECK(ReadFont(clone.get()) == description);
-    CHECK(ReadFont(modFontConversion::CloneFont(nullptr).get()) == FontDescription{});
+
+    // A font object reports the size of the nearest whole pixel height.
+    const auto standard = ReadFont(modFontConversion::CloneFont(nullptr).get());
+    CHECK(standard == FontDescription{.name = L"Tahoma", .size = 82500});
 }
 
 TEST_CASE("header fonts come from a font object or from the system's metrics") {
