@@ -2,7 +2,7 @@
 # The Debian packages that each command needs, and their installation.
 
 BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-win32 mingw-w64-tools libwine-dev:i386
-    libwine:i386 doctest-dev libz-mingw-w64-dev python3)
+    libwine:i386 python3 doctest-dev libz-mingw-w64-dev python3)
 WINE_PACKAGES=(wine wine32:i386 fonts-wine xvfb xauth)
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-dev zlib1g-dev)
 

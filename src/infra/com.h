@@ -53,6 +53,8 @@ public:
         Reset();
         return &m_object;
     }
+    // Where a call finds the reference, and may exchange it for another.
+    T** InOut() { return &m_object; }
     void** PutVoid() { return reinterpret_cast<void**>(Put()); }
 
 private:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "infra/com.h"
+#include "infra/guard.h"
 #include "infra/module.h"
 
 namespace sidedeck {
@@ -22,6 +23,22 @@ HRESULT Answer(std::type_identity_t<T> value, T* out) noexcept {
     if (!out) return E_POINTER;
     *out = value;
     return S_OK;
+}
+
+// Puts a copy of a text, in the task allocator's memory, where a caller asked for one.
+inline HRESULT AnswerText(std::wstring_view text, LPOLESTR* out) noexcept {
+    if (!out) return E_POINTER;
+    *out = static_cast<wchar_t*>(CoTaskMemAlloc((text.size() + 1) * sizeof(wchar_t)));
+    if (!*out) return E_OUTOFMEMORY;
+    (*out)[text.copy(*out, text.size())] = L'\0';
+    return S_OK;
+}
+
+// Fails a call, and clears the pointer that it was to give.
+template <class T>
+HRESULT Refuse(HRESULT reason, T** out) noexcept {
+    if (out) *out = nullptr;
+    return reason;
 }
 
 // The end of a QueryInterface; `found` is null when the object lacks the interface.
@@ -96,8 +113,12 @@ public:
     STDMETHODIMP_(ULONG) Release() noexcept override { return m_whole.Release(); }
 
 protected:
-    // For a method that calls out: whoever is called may let go of the object.
-    [[nodiscard]] ComPtr<IUnknown> KeepAlive() const { return ComPtr<IUnknown>(&m_whole); }
+    // Guarded, for a method that calls out: whoever is called may let go of the object.
+    template <class Body>
+    HRESULT Enter(Body&& body) noexcept {
+        const ComPtr<IUnknown> alive(&m_whole);
+        return Guarded(std::forward<Body>(body));
+    }
 
 private:
     IUnknown& m_whole;

@@ -13,6 +13,13 @@ const VARIANT* Innermost(const VARIANT* value) {
     return nullptr;
 }
 
+Variant Reference(VARTYPE type, void* target) {
+    Variant reference;
+    reference.vt = VT_BYREF | type;
+    reference.byref = target;
+    return reference;
+}
+
 }  // namespace
 
 Variant MissingArgument() {
@@ -59,6 +66,22 @@ std::optional<long> ToLong(const VARIANT* value) {
 std::optional<bool> ToBool(const VARIANT* value) {
     const auto truth = ConvertTo(VT_BOOL, value);
     return truth ? std::optional(truth->boolVal != VARIANT_FALSE) : std::nullopt;
+}
+
+Variant ByRef(short& number) {
+    return Reference(VT_I2, &number);
+}
+
+Variant ByRef(float& number) {
+    return Reference(VT_R4, &number);
+}
+
+Variant ByRef(ComPtr<IDispatch>& object) {
+    return Reference(VT_DISPATCH, object.InOut());
+}
+
+Variant ByRefBool(VARIANT_BOOL& flag) {
+    return Reference(VT_BOOL, &flag);
 }
 
 }  // namespace sidedeck

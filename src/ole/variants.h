@@ -32,6 +32,12 @@ ComPtr<Interface> ToObject(const VARIANT* value) {
     return Query<Interface>(held.punkVal);
 }
 
+// Arguments that the one who is called may change. A VARIANT_BOOL is a short, hence its own name.
+Variant ByRef(short& number);
+Variant ByRef(float& number);
+Variant ByRef(ComPtr<IDispatch>& object);
+Variant ByRefBool(VARIANT_BOOL& flag);
+
 // A by-reference argument that arrives as a null pointer was omitted, and counts as zero.
 template <class T>
 T ArgumentOrZero(const T* argument) {

@@ -1,0 +1,68 @@
+#include "ole/window.h"
+
+#include "infra/com.h"
+#include "infra/geometry.h"
+#include "infra/guard.h"
+#include "infra/module.h"
+
+namespace sidedeck {
+namespace {
+
+constexpr char kClassName[] = "SidedeckWindow";
+// In the class's extra bytes, because hosts help themselves to GWLP_USERDATA.
+constexpr int kObjectSlot = 0;
+
+// A class outlives the library that registered it, unless it is removed.
+class WindowClass {
+public:
+    explicit WindowClass(WNDPROC procedure) {
+        WNDCLASSA description{};
+        description.style = CS_DBLCLKS;
+        description.lpfnWndProc = procedure;
+        description.cbWndExtra = sizeof(Window*);
+        description.hInstance = ThisModule();
+        description.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        description.lpszClassName = kClassName;
+        RegisterClassA(&description);
+    }
+    WindowClass(const WindowClass&) = delete;
+    WindowClass& operator=(const WindowClass&) = delete;
+    ~WindowClass() { UnregisterClassA(kClassName, ThisModule()); }
+};
+
+}  // namespace
+
+bool Window::Create(HWND parent, const RECT& area, DWORD style, DWORD extendedStyle) {
+    static const WindowClass registered(Procedure);
+    m_beingDestroyed = false;
+    m_window =
+        CreateWindowExA(extendedStyle, kClassName, "", WS_CHILD | style, area.left, area.top,
+                        WidthOf(area), HeightOf(area), parent, nullptr, ThisModule(), nullptr);
+    if (m_window) SetWindowLongPtrA(m_window, kObjectSlot, reinterpret_cast<LONG_PTR>(this));
+    return m_window != nullptr;
+}
+
+void Window::Destroy() {
+    const HWND window = Detach();
+    if (window && !m_beingDestroyed) DestroyWindow(window);
+}
+
+HWND Window::Detach() {
+    if (m_window) SetWindowLongPtrA(m_window, kObjectSlot, 0);
+    return std::exchange(m_window, nullptr);
+}
+
+LRESULT Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrA(window, kObjectSlot));
+    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+
+    const ComPtr<IUnknown> alive(&self->m_owner);
+    if (message == WM_DESTROY) self->m_beingDestroyed = true;
+    std::optional<LRESULT> result;
+    Guarded([&] { result = self->m_handler(message, wParam, lParam); });
+    if (message == WM_DESTROY) self->Detach();
+    return result ? *result : DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace sidedeck

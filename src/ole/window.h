@@ -1,0 +1,40 @@
+#pragma once
+
+#include <unknwn.h>
+
+#include <functional>
+#include <optional>
+
+namespace sidedeck {
+
+// A child window that belongs to a COM object, and holds that object while a message is handled.
+class Window {
+public:
+    // Returns nothing to leave the message to the system. WM_DESTROY is the last message, and
+    // comes only when someone else destroys the window.
+    using Handler = std::function<std::optional<LRESULT>(UINT, WPARAM, LPARAM)>;
+
+    Window(IUnknown& owner, Handler handler) : m_owner(owner), m_handler(std::move(handler)) {}
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window() { Destroy(); }
+
+    bool Create(HWND parent, const RECT& area, DWORD style, DWORD extendedStyle = 0);
+    void Destroy();
+
+    // Null before Create and after either kind of destruction.
+    HWND get() const { return m_window; }
+    bool IsBeingDestroyed() const { return m_beingDestroyed; }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept;
+    HWND Detach();
+
+    IUnknown& m_owner;
+    Handler m_handler;
+    HWND m_window = nullptr;
+    bool m_beingDestroyed = false;
+};
+
+}  // namespace sidedeck
