@@ -1,0 +1,189 @@
+#include <climits>
+#include <numeric>
+#include <set>
+
+#include "imaging/glyphs.h"
+#include "imaging/internal_alpha_image_list.h"
+#include "imaging/surfaces.h"
+#include "ole/memory_bag.h"
+#include "ole/property_bag.h"
+#include "support/dialog_answerer.h"
+#include "support/image_writers.h"
+#include "support/temp_file.h"
+
+namespace sidedeck::test {
+namespace {
+
+using Names = std::vector<std::wstring>;
+
+Names KeysOf(const IconStore& store) {
+    Names keys;
+    for (const SharedIcon& icon : store) keys.push_back(icon->Key());
+    return keys;
+}
+
+Names NamesIn(const MemoryBag& bag) {
+    Names names;
+    for (const auto& entry : bag.Entries()) names.push_back(entry.key);
+    return names;
+}
+
+Variant ArrayOf(std::vector<SAFEARRAYBOUND> bounds, VARTYPE type = VT_UI1) {
+    Variant array;
+    array.parray = SafeArrayCreate(type, bounds.size(), bounds.data());
+    array.vt = VT_ARRAY | type;
+    return array;
+}
+
+class Owner final : public ComObject<IconStoreOwner> {
+public:
+    void MarkPropertiesChanged() override { ++changes; }
+    HWND OwnerWindow() const override { return nullptr; }
+    int changes = 0;
+};
+
+TEST_CASE("a numeric name is a position") {
+    IconStore store;
+    for (const wchar_t* key : {L"2", L"Open", L""}) store.Add(std::make_shared<CIconBytes>(key));
+    CHECK(store.Resolve(L"OPEN") == store.At(2));
+    CHECK(store.Resolve(L"2") == store.At(2));
+    CHECK(store.Find(L"2") == store.At(1));
+    for (const wchar_t* name : {L"", L"0", L"4", L"-1", L"1E30", L"Shut"}) {
+        CHECK_FALSE(store.Resolve(name));
+    }
+}
+
+TEST_CASE("a store is saved under fixed names and comes back the same") {
+    const auto icon = std::make_shared<CIconBytes>(L"Zebra");
+    ByteVector bytes(4 * 16 * 16);
+    std::iota(bytes.begin(), bytes.end(), 0);
+    icon->IconBytes(0, kAlphaRow, bytes);
+    FillCell(*icon, 24, 2, 0x123456);
+    IconStore saved;
+    saved.Add(std::make_shared<CIconBytes>(L"no image"));
+    saved.Add(icon);
+
+    const auto memory = MakeCom<MemoryBag>();
+    PropertyBag bag(*memory);
+    saved.Write(bag);
+    REQUIRE(NamesIn(*memory) == Names{L"NumOfIconBytes", L"IcoBytesKey_1", L"IcoBytesKey_2",
+                                      L"IconBytesJ0K4_2", L"IconBytesJ1K2_2"});
+    CHECK(memory->Find(L"NumOfIconBytes")->vt == VT_I4);
+    LONG channelColumnRow[] = {3, 2, 1};
+    BYTE element = 0;
+    SafeArrayGetElement(memory->Find(L"IconBytesJ0K4_2")->parray, channelColumnRow, &element);
+    CHECK(element == 3 + 2 * 4 + 1 * 64);
+
+    IconStore loaded;
+    loaded.Add(std::make_shared<CIconBytes>(L"earlier"));
+    loaded.Read(bag);
+    REQUIRE(KeysOf(loaded) == Names{L"no image", L"Zebra"});
+    CHECK_FALSE(loaded.At(1)->HasImage());
+    CHECK(std::ranges::equal(loaded.At(2)->IconBytes(0, kAlphaRow), bytes));
+    CHECK(std::ranges::equal(loaded.At(2)->IconBytes(1, 2), icon->IconBytes(1, 2)));
+}
+
+TEST_CASE("what is damaged in a bag is skipped and the rest kept") {
+    const auto memory = MakeCom<MemoryBag>();
+    memory->Set(L"NumOfIconBytes", Variant(LONG_MAX));
+    memory->Set(L"IcoBytesKey_1", Variant(L"first"));
+    memory->Set(L"IcoBytesKey_2", Variant(L"FIRST"));
+    memory->Set(L"IcoBytesKey_9", Variant(L"after a gap"));
+    memory->Set(L"IconBytesJ1K3_1", ArrayOf({{3, 0}, {24, 0}, {24, 0}}));
+
+    const Variant misfits[] = {
+        ArrayOf({{4, 0}, {16, 0}, {15, 0}}),         ArrayOf({{3, 0}, {16, 0}, {16, 0}}),
+        ArrayOf({{16, 0}, {16, 0}, {4, 0}}),         ArrayOf({{4, 0}, {16, 0}, {1, 15}}),
+        ArrayOf({{4, 0}, {16, 0}, {16, 0}, {2, 0}}), ArrayOf({{1024, 0}}),
+        ArrayOf({{4, 0}, {16, 0}, {16, 0}}, VT_I4),  Variant(L"text"),
+    };
+    for (const Variant& misfit : misfits) {
+        memory->Set(L"IconBytesJ0K4_1", misfit);
+        IconStore store;
+        store.Read(PropertyBag(*memory));
+        REQUIRE(KeysOf(store) == Names{L"first", L"", L"after a gap"});
+        CHECK_FALSE(store.At(1)->HasSize(16));
+        CHECK(store.At(1)->HasSize(24));
+    }
+}
+
+TEST_CASE("a host's icon needs a sound, free key and a file with an image") {
+    const TempFile good(L"good.png", SolidPng(16, 16, ~0U));
+    const TempFile bad(L"bad.png", {});
+    const auto owner = MakeCom<Owner>();
+    CHECK_FALSE(owner->LoadIconImageFromFile(good.Path(), L""));
+    CHECK_FALSE(owner->LoadIconImageFromFile(good.Path(), L"1a"));
+    CHECK_FALSE(owner->LoadIconImageFromFile(bad.Path(), L"a1"));
+    CHECK_FALSE(owner->TestIconKeyExists(L"a1"));
+    CHECK(owner->changes == 0);
+
+    CHECK(owner->LoadIconImageFromFile(good.Path(), L"a1"));
+    CHECK_FALSE(owner->LoadIconImageFromFile(good.Path(), L"A1"));
+    CHECK(owner->TestIconKeyExists(L"A1"));
+    CHECK(owner->changes == 1);
+}
+
+TEST_CASE("the page's operations check nothing, and all but clearing mark the owner changed") {
+    const auto object = MakeCom<Owner>();
+    const auto owner = Query<IconStoreOwner>(object.get());
+    REQUIRE(owner);
+    owner->RemoveIcon(L"a");
+    CHECK(owner->IconStore() == nullptr);
+    CHECK(object->changes == 0);
+
+    const SharedIcon first = owner->AddIconFromFile(L"missing.ico", L"1");
+    CHECK(owner->AddIconFromFile(L"missing.ico", L"1") != first);
+    owner->AddIconFromFile(L"missing.ico", L"b");
+    owner->RemoveIcon(L"B");
+    owner->RemoveIcon(L"absent");
+    REQUIRE(owner->IconStore());
+    CHECK(owner->IconStore()->Count() == 1);
+    CHECK(owner->IconStore()->At(1) == first);
+    owner->ClearIconStore();
+    CHECK(owner->IconStore()->Count() == 0);
+    CHECK(object->changes == 5);
+}
+
+TEST_CASE("an owner that is released during a message box outlives the call") {
+    const TempFile oblong(L"oblong.png", SolidPng(2, 1, ~0U));
+    const long locks = ModuleLock::Count();
+    auto owner = MakeCom<Owner>();
+    const DialogAnswerer dialogs(IDOK, [&](HWND) {
+        owner.Reset();
+        CHECK(ModuleLock::Count() == locks + 1);
+    });
+    owner->AddIconFromFile(oblong.Path(), L"a");
+    CHECK(ModuleLock::Count() == locks);
+}
+
+// From the top left.
+Bgra GlyphPixel(const CIconBytes& glyph, int x, int y) {
+    const auto bytes = glyph.IconBytes(kGlyphColumn, kAlphaRow).subspan(4 * (24 * (23 - y) + x));
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+TEST_CASE("the glyphs are shared, distinct, and fit a header side by side") {
+    const auto list = MakeCom<InternalAlphaImageList>();
+    REQUIRE(list->Icons().Count() == 24);
+    std::set<ByteVector> images;
+    for (const SharedIcon& glyph : BuiltInGlyphs()) {
+        CHECK(list->GetIcoBytes(LowerCase(glyph->Key())) == glyph);
+        const auto bytes = glyph->IconBytes(kGlyphColumn, kAlphaRow);
+        images.emplace(bytes.begin(), bytes.end());
+        int outside = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                if (x < 1 || x > 19 || y < 1 || y > 21) outside += GlyphPixel(*glyph, x, y).alpha;
+            }
+        }
+        CHECK(outside == 0);
+    }
+    CHECK(images.size() == 24);
+
+    // The outer chevron's tip.
+    CHECK(GlyphPixel(*list->GetIcoBytes(L"NORMAL_COLLAPSE"), 10, 7) == Bgra{52, 52, 52, 203});
+    CHECK(GlyphPixel(*list->GetIcoBytes(L"SPECIAL_EXPAND_HOT"), 10, 15) == Bgra{0, 0, 0, 55});
+}
+
+}  // namespace
+}  // namespace sidedeck::test
