@@ -82,7 +82,7 @@ void modUtility::GradientRectByLines(HDC dc, const RECT& area, COLORREF color1, 
                                      GradientDirection direction) {
     const auto brushAt = [=](double position, double start, double end) {
         const auto progress = static_cast<float>((position - start) / (end - start));
-        const int weight = RoundHalfEven((1 - progress) * 255);
+        const int weight = RoundHalfEven((1.0 - progress) * 255);
         return UniqueBrush{CreateSolidBrush(BlendColor(color1, color2, weight, false))};
     };
     const RECT visible = VisiblePartOf(dc, area);

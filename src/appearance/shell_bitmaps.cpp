@@ -22,6 +22,15 @@ CDib32 LoadSurface(HMODULE library, int number) {
     return surface;
 }
 
+// A glyph is blended by its alpha, so one without any would never show.
+CDib32 LoadGlyph(HMODULE library, int number) {
+    CDib32 glyph = LoadSurface(library, kFirstGlyphBitmap + number);
+    bool shows = false;
+    glyph.Rows().ForEach([&](const Bgra& pixel) { shows = shows || pixel.alpha != 0; });
+    if (!shows) return {};
+    return glyph;
+}
+
 const CDib32* UnlessEmpty(const CDib32& surface) {
     return surface.IsEmpty() ? nullptr : &surface;
 }
@@ -33,7 +42,7 @@ ShellBitmaps::ShellBitmaps(HMODULE library, int paneBitmap)
       m_hSpecialHeader(LoadBitmapNumber(library, kSpecialHeaderBitmap)),
       m_hNormalHeader(LoadBitmapNumber(library, kNormalHeaderBitmap)) {
     for (int number = 0; number < kGlyphCount; ++number) {
-        m_oThemeDibs[number] = LoadSurface(library, kFirstGlyphBitmap + number);
+        m_oThemeDibs[number] = LoadGlyph(library, number);
     }
 }
 

@@ -58,11 +58,7 @@ void Theme::StartUp() {
 void Theme::ApplyThemeMode(ThemeMode mode) {
     m_lThemeMode = mode;
     m_bAskWindowsForTheme = mode != ThemeMode::DoNotAsk;
-    // The sheet is read here as well, because it may come from the system directory's library,
-    // which LoadShellStyle does not use.
-    ResetStyleRecords();
-    ReadStyleSheet();
-    LoadShellStyleOrStopAsking();
+    ReloadStyle();
     ResetColorValues();
     UpdateThemeFlags();
 }
@@ -73,7 +69,7 @@ bool Theme::FollowSystemChange() {
     if (lowColor) ApplyThemeMode(ThemeMode::DoNotAsk);
     // Also while there is no handle: the change may be that visual styles were switched on.
     OpenTaskPaneThemeWnd();
-    if (m_lThemeMode != ThemeMode::AskWindowsOnce) LoadShellStyleOrStopAsking();
+    if (m_lThemeMode != ThemeMode::AskWindowsOnce) ReloadStyle();
     ResetColorValues();
     UpdateThemeFlags();
     return lowColor;
@@ -153,7 +149,11 @@ bool Theme::MayLoadShellStyle() const {
     return modVersionEx::IsXPOrLater() || !m_bAskWindowsForTheme;
 }
 
-void Theme::LoadShellStyleOrStopAsking() {
+void Theme::ReloadStyle() {
+    // The colours of an earlier style must not outlive it. The sheet is read here as well, because
+    // it may come from the system directory's library, which LoadShellStyle does not use.
+    ResetStyleRecords();
+    ReadStyleSheet();
     if (!MayLoadShellStyle() || LoadShellStyle()) return;
     m_bAskWindowsForTheme = false;
     LoadShellStyle();

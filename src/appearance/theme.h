@@ -75,7 +75,7 @@ public:
 
 private:
     bool MayLoadShellStyle() const;
-    void LoadShellStyleOrStopAsking();
+    void ReloadStyle();
     void OpenTaskPaneThemeWnd();
     void ResetStyleRecords();
 

@@ -65,6 +65,14 @@ TEST_CASE("a gradient runs the same way with and without the blending library") 
     }
 }
 
+TEST_CASE("only the progress of a line-by-line gradient is rounded to single precision") {
+    CDib32 surface(1, 10);
+    modUtility::GradientRectByLines(surface.hDC(), {0, 0, 1, 10}, kRed, kBlue,
+                                    GradientDirection::Vertical);
+    // A tenth comes out a little too large, which leaves the weight just below 229.5.
+    CHECK(GetPixel(surface.hDC(), 0, 1) == RGB(229, 0, 26));
+}
+
 TEST_CASE("a low-colour display gets a gradient's first colour, until it is asked again") {
     const ScopedValue flags(PerThread<DisplayFlags>(), {.g_bLowColorDisplay = true});
     CDib32 surface(4, 1);

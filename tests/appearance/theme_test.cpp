@@ -162,12 +162,26 @@ TEST_CASE_FIXTURE(Themed, "a style outside the stock folder brings its own pictu
 TEST_CASE_FIXTURE(Themed, "the system directory's library gives colours, but not the look" *
                               doctest::test_suite("[winxp+bare]")) {
     constexpr char kFallback[] = R"(C:\windows\system32\shellstyle.dll)";
+    constexpr char kSilver[] = R"(C:\windows\Resources\Themes\Luna\Shell\Metallic\shellstyle.dll)";
     const ScopeExit cleanUp([&] { DeleteFileA(kFallback); });
-    REQUIRE(CopyFileA(R"(C:\windows\Resources\Themes\Luna\Shell\Metallic\shellstyle.dll)",
-                      kFallback, FALSE));
+    REQUIRE(CopyFileA(kSilver, kFallback, FALSE));
     CHECK(LookOf(eSDSystem) == Look::Classic);
     CHECK(theme.ShellStyleMissing());
     CHECK(theme.GroupStyle(false).linkColor == RGB(56, 56, 66));
+
+    // Its colours follow a system change, both when it goes and when it comes.
+    REQUIRE(DeleteFileA(kFallback));
+    theme.FollowSystemChange();
+    CHECK(theme.GroupStyle(false) == kDefaultStyleRecord);
+    REQUIRE(CopyFileA(kSilver, kFallback, FALSE));
+    theme.FollowSystemChange();
+    CHECK(theme.GroupStyle(false).linkColor == RGB(56, 56, 66));
+}
+
+TEST_CASE("a glyph without alpha, which would be invisible, counts as missing") {
+    const ShellBitmaps bitmaps(GetModuleHandleA(nullptr), 100);
+    REQUIRE(bitmaps.PaneBackground());  // The same bitmap, where alpha plays no part.
+    CHECK(bitmaps.Glyph(0) == nullptr);
 }
 
 TEST_CASE_FIXTURE(Themed, "from Vista on the library is read, but is not the look" *
