@@ -16,15 +16,6 @@
 namespace sidedeck {
 namespace {
 
-// Areas come from unchecked settings, so a loop over one visits only what can show.
-RECT VisiblePartOf(HDC dc, const RECT& area) {
-    RECT clip{};
-    RECT visible{};
-    GetClipBox(dc, &clip);
-    IntersectRect(&visible, &area, &clip);
-    return visible;
-}
-
 int OffsetInTile(int position, int origin, int tileSize) {
     const std::int64_t remainder = (std::int64_t{position} + origin) % tileSize;
     return static_cast<int>(remainder < 0 ? remainder + tileSize : remainder);
@@ -36,6 +27,14 @@ TRIVERTEX Vertex(LONG x, LONG y, COLORREF color) {
 }
 
 }  // namespace
+
+RECT VisiblePartOf(HDC dc, const RECT& area) {
+    RECT clip{};
+    RECT visible{};
+    GetClipBox(dc, &clip);
+    IntersectRect(&visible, &area, &clip);
+    return visible;
+}
 
 void TileBlt(HDC to, const RECT& area, HDC from, SIZE tile, POINT origin) {
     if (tile.cx <= 0 || tile.cy <= 0) return;

@@ -7,6 +7,9 @@ namespace sidedeck {
 
 enum class GradientDirection { Horizontal = GRADIENT_FILL_RECT_H, Vertical = GRADIENT_FILL_RECT_V };
 
+// Areas come from unchecked settings, so whatever costs by the pixel keeps to what can show.
+RECT VisiblePartOf(HDC dc, const RECT& area);
+
 // Covers an area with copies of a tile. The tiles line up with the device context's origin, moved
 // back by `origin`, wherever the area lies.
 void TileBlt(HDC to, const RECT& area, HDC from, SIZE tile, POINT origin = {});

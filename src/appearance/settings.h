@@ -6,6 +6,7 @@
 
 #include "SidedeckXP2.h"
 #include "infra/com.h"
+#include "infra/geometry.h"
 #include "model/automatic_colors.h"
 
 namespace sidedeck {
@@ -63,6 +64,10 @@ struct Settings {
     std::wstring m_sSoundExpand;
     std::wstring m_sSoundCollapse;
     std::wstring m_sSoundHover;
+
+    // As geometry takes them.
+    int Margin() const { return Bounded(m_lMargin); }
+    int PostSpacing() const { return Bounded(m_lPostSpacing); }
 };
 
 }  // namespace sidedeck

@@ -1,5 +1,7 @@
 #include "appearance/text_drawing.h"
 
+#include <algorithm>
+
 #include "appearance/theme.h"
 #include "appearance/visual_styles.h"
 #include "appearance/wrapped_text.h"
@@ -51,7 +53,12 @@ bool IsBlank(const CDib32& surface) {
 }
 
 // False when the visual style drew nothing, so that the text is still to be drawn.
-bool DrawGlowText(HWND window, HDC dc, const std::wstring& text, const RECT& area, UINT flags) {
+bool DrawGlowText(HWND window, HDC dc, const std::wstring& text, RECT area, UINT flags) {
+    // An item's area reaches to the end of its panel, which may be far out of view.
+    RECT clip{};
+    GetClipBox(dc, &clip);
+    area.bottom = std::min(area.bottom, clip.bottom + kGlowMargin);
+
     const UniqueTheme style{uxtheme::OpenThemeData(window, L"Window")};
     CDib32 surface;
     if (!style ||
@@ -66,18 +73,28 @@ bool DrawGlowText(HWND window, HDC dc, const std::wstring& text, const RECT& are
 
 }  // namespace
 
-void DrawTextUnicode(const Theme& theme, HDC dc, const std::wstring& text, RECT& area, UINT flags,
-                     bool needsUnicode) {
-    const bool drawing = !(flags & DT_CALCRECT);
+void DrawPlainText(HDC dc, const std::wstring& text, RECT& area, UINT flags) {
     if (modVersionEx::IsNT()) {
-        const bool glows = drawing && theme.DrawsOnGlass() && modVisualStyles::IsThemed();
-        if (glows && DrawGlowText(theme.Window(), dc, text, area, flags)) return;
         DrawTextW(dc, text.c_str(), -1, &area, flags);
-    } else if (drawing && needsUnicode) {
-        modUtility::DrawWrappedText(dc, area, text, {.centerVertically = true});
     } else {
         DrawTextA(dc, ToAnsi(text).c_str(), -1, &area, flags);
     }
+}
+
+RECT MeasureText(HDC dc, const std::wstring& text, RECT box) {
+    DrawPlainText(dc, text, box, DT_CALCRECT | DT_WORDBREAK);
+    return box;
+}
+
+void DrawTextUnicode(const Theme& theme, HDC dc, const std::wstring& text, RECT& area, UINT flags,
+                     bool needsUnicode) {
+    const bool drawing = !(flags & DT_CALCRECT);
+    if (drawing && needsUnicode && !modVersionEx::IsNT()) {
+        return modUtility::DrawWrappedText(dc, area, text, {.centerVertically = true});
+    }
+    const bool glows = drawing && theme.DrawsOnGlass() && modVisualStyles::IsThemed();
+    if (glows && DrawGlowText(theme.Window(), dc, text, area, flags)) return;
+    DrawPlainText(dc, text, area, flags);
 }
 
 }  // namespace sidedeck

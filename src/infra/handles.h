@@ -61,4 +61,17 @@ private:
     HGDIOBJ m_previous;
 };
 
+// Keeps the origins, clipping and modes of a device context from outlasting a scope.
+class SavedDC {
+public:
+    explicit SavedDC(HDC dc) : m_dc(dc), m_state(SaveDC(dc)) {}
+    SavedDC(const SavedDC&) = delete;
+    SavedDC& operator=(const SavedDC&) = delete;
+    ~SavedDC() { RestoreDC(m_dc, m_state); }
+
+private:
+    HDC m_dc;
+    int m_state;
+};
+
 }  // namespace sidedeck
