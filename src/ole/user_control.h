@@ -141,8 +141,8 @@ public:
     STDMETHODIMP QueryInterface(REFIID iid, void** out) noexcept final {
         return UserControl::QueryInterface(iid, out);
     }
-    STDMETHODIMP_(ULONG) AddRef() noexcept final { return UserControl::AddRef(); }
-    STDMETHODIMP_(ULONG) Release() noexcept final { return UserControl::Release(); }
+    STDMETHODIMP_(ULONG) AddRef() noexcept override { return UserControl::AddRef(); }
+    STDMETHODIMP_(ULONG) Release() noexcept override { return UserControl::Release(); }
 
     IDispatch* Dispatch() final { return static_cast<Interface*>(this); }
 

@@ -1,0 +1,55 @@
+#include "control/clicks.h"
+
+namespace sidedeck {
+
+void Clicks::OnHeaderClick(GroupRef group, bool onCloseButton) {
+    MoveFocusTo(FocusElement::Header(group->ID));
+    if (onCloseButton && !Close(group)) return;
+    if (group->Expandable) {
+        Toggle(group);
+    } else {
+        m_sounds.PlayClickSound();
+    }
+    m_events.HeaderClick(group);
+}
+
+void Clicks::OnHeaderRightClick(GroupRef group) {
+    m_sounds.PlayClickSound();
+    m_events.HeaderRightClick(group);
+}
+
+void Clicks::OnItemClick(ItemRef item) {
+    MoveFocusTo(FocusElement::Item(item->ID));
+    m_sounds.PlayClickSound();
+    m_events.ItemClick(item);
+}
+
+void Clicks::OnItemRightClick(ItemRef item) {
+    m_sounds.PlayClickSound();
+    m_events.ItemRightClick(item);
+}
+
+void Clicks::MoveFocusTo(FocusElement element) {
+    if (std::exchange(m_focus.element, element) != element) m_pane.Repaint();
+}
+
+// False when the host keeps the group.
+bool Clicks::Close(const GroupRef& group) {
+    if (!m_events.HeaderClosing(group)) return false;
+    group->Visible = false;
+    group->ClearHeaderHotPressed();
+    m_layout.ShowGroupControls(*group, false);
+    m_layout.RecalcLayout();
+    m_pane.Repaint();
+    m_events.HeaderClosed(group);
+    return true;
+}
+
+void Clicks::Toggle(const GroupRef& group) {
+    if (!m_events.HeaderExpanding(group, !group->IsExpanded())) return;
+    m_layout.ShowGroupControls(*group, false);
+    m_pane.AnimateGroup(group, group->IsExpanded() ? eSDCollapsed : eSDExpanded);
+    m_layout.ShowGroupControls(*group, group->IsExpanded());
+}
+
+}  // namespace sidedeck

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "appearance/focus.h"
+#include "appearance/layout.h"
+#include "control/events.h"
+#include "control/sound_cues.h"
+#include "model/pane.h"
+
+namespace sidedeck {
+
+// What a click does, whether it comes from the pointer, a key or an accelerator. The group or item
+// is taken by value, since a handler may remove it.
+class Clicks {
+public:
+    Clicks(Pane& pane, Layout& layout, Focus& focus, Events& events, const SoundCues& sounds)
+        : m_pane(pane), m_layout(layout), m_focus(focus), m_events(events), m_sounds(sounds) {}
+
+    void OnHeaderClick(GroupRef group, bool onCloseButton = false);
+    void OnHeaderRightClick(GroupRef group);
+    void OnItemClick(ItemRef item);
+    void OnItemRightClick(ItemRef item);
+
+private:
+    void MoveFocusTo(FocusElement element);
+    bool Close(const GroupRef& group);
+    void Toggle(const GroupRef& group);
+
+    Pane& m_pane;
+    Layout& m_layout;
+    Focus& m_focus;
+    Events& m_events;
+    const SoundCues& m_sounds;
+};
+
+}  // namespace sidedeck

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "model/group_state.h"
+#include "ole/user_control.h"
+
+namespace sidedeck {
+
+// Raises the events of __Sidedeck. A handler may change the pane at will, pump messages or shut the
+// control down; a caller holds the control, and the group or item that it goes on working with.
+class Events {
+public:
+    explicit Events(UserControl& control) : m_control(control) {}
+
+    void HeaderRightClick(const GroupRef& group);
+    void HeaderClick(const GroupRef& group);
+    void ItemRightClick(const ItemRef& item);
+    void ItemClick(const ItemRef& item);
+    // Either may be null.
+    void MouseOver(const GroupRef& group, const ItemRef& item);
+    void DisplayUpdate();
+    void MouseDown(short button, short shift, POINT at);
+    void MouseUp(short button, short shift, POINT at);
+
+    // These two return false when the host cancels.
+    bool HeaderClosing(const GroupRef& group);
+    bool HeaderExpanding(const GroupRef& group, bool expanding);
+    void HeaderClosed(const GroupRef& group);
+
+    void KeyDown(const std::wstring& key, short keyCode, short shift);
+    void KeyUp(const std::wstring& key, short keyCode, short shift);
+    void KeyPress(short keyAscii);
+
+private:
+    ComPtr<IDispatch> Wrap(const GroupRef& group) const;
+    ComPtr<IDispatch> Wrap(const ItemRef& item) const;
+    void RaiseAbout(DISPID event, ComPtr<IDispatch> subject);
+    void RaiseButton(DISPID event, short button, short shift, POINT at);
+
+    UserControl& m_control;
+};
+
+}  // namespace sidedeck

@@ -1,0 +1,195 @@
+#include "control/pointer.h"
+
+#include "control/resources.h"
+#include "infra/module.h"
+#include "infra/text.h"
+
+namespace sidedeck {
+namespace {
+
+constexpr int kLeavePollInterval = 50;
+
+struct Marks {
+    bool hot = false;
+    bool pressed = false;
+    bool operator==(const Marks&) const = default;
+};
+
+// Read back rather than remembered, since the model and the animation clear marks too.
+Marks MarksOf(const Hit& hit) {
+    if (hit.item) return {hit.item->Hot, hit.item->Pressed};
+    if (hit.group) return {hit.group->HeaderHot, hit.group->HeaderPressed};
+    return {};
+}
+
+void SetMarks(const Hit& hit, Marks marks) {
+    if (hit.item) {
+        hit.item->Hot = marks.hot;
+        hit.item->Pressed = marks.pressed;
+    } else if (hit.group) {
+        hit.group->HeaderHot = marks.hot;
+        hit.group->HeaderPressed = marks.pressed;
+        hit.group->CloseButtonHot = marks.hot && hit.closeButton;
+    }
+}
+
+// The text and the title.
+std::pair<std::wstring, std::wstring> TipOf(const Hit& hit) {
+    if (hit.item) return {hit.item->ToolTipText, hit.item->ToolTipTitle};
+    if (hit.closeButton) return {L"Close this Group", {}};
+    if (hit.group) return {hit.group->ToolTipText, hit.group->ToolTipTitle};
+    return {};
+}
+
+}  // namespace
+
+Pointer::Pointer(UserControl& control, Pane& pane, const Settings& settings, const Layout& layout,
+                 Clicks& clicks, Events& events, SoundCues& sounds)
+    : m_control(control),
+      m_pane(pane),
+      m_settings(settings),
+      m_layout(layout),
+      m_clicks(clicks),
+      m_events(events),
+      m_sounds(sounds) {
+    m_tmr.TimerEventNotify = [this] { OnLeaveTick(); };
+}
+
+void Pointer::Start() {
+    m_tracking.Start(m_control.hWnd());
+    m_control.SetMouseIcon(LoadCursorA(ThisModule(), HAND_CURSOR_NAME));
+}
+
+void Pointer::Stop() {
+    m_tmr.SetInterval(0);
+    SetToolTip({}, {});
+    Mark({});
+}
+
+void Pointer::MouseDown(short button, short shift, POINT at) {
+    if (!TakesPresses()) return;
+    const Hit hit = UnderCursor();
+    m_sounds.SetSoundPending(hit.IsHeader());
+    m_tmr.SetInterval(0);
+    if (!hit) {
+        m_lMouseDownPassed = true;
+        return m_events.MouseDown(button, shift, at);
+    }
+
+    Mark(hit, button == kLeftButton);
+    m_pane.Repaint();
+    if (button == kRightButton) {
+        hit.item ? m_clicks.OnItemRightClick(hit.item) : m_clicks.OnHeaderRightClick(hit.group);
+    } else {
+        hit.item ? m_clicks.OnItemClick(hit.item)
+                 : m_clicks.OnHeaderClick(hit.group, hit.closeButton);
+    }
+    m_pane.Repaint();
+}
+
+void Pointer::MouseUp(short button, short shift, POINT at) {
+    if (!TakesPresses()) return;
+    if (m_marked.IsHeader()) m_marked.group->HeaderPressed = false;
+    m_pane.Repaint();
+    if (std::exchange(m_lMouseDownPassed, false)) m_events.MouseUp(button, shift, at);
+}
+
+void Pointer::MouseMove(POINT at) {
+    if (!m_layout.IsRunning()) return;
+    const RECT client = m_layout.ClientRect();
+    if (at.x < 0 || at.y < 0 || at.x > client.right || at.y > client.bottom) return MoveOutside();
+
+    const Hit hit = UnderCursor();
+    // A move over empty space also brings out properties that wait for the next repaint.
+    if (Mark(hit) || !hit) m_pane.Repaint();
+    Hover(hit);
+    OnMouseOver(hit);
+}
+
+void Pointer::Recheck() {
+    const Hit hit = UnderCursor();
+    if (Mark(hit)) m_pane.Repaint();
+    Hover(hit);
+    // A MouseOver handler that changes what is under the pointer would be called without end.
+    if (!m_raisingMouseOver) OnMouseOver(hit);
+}
+
+void Pointer::OnLeave() {
+    if (m_tracking.OnLeave() && Mark({})) m_pane.Repaint();
+}
+
+void Pointer::DropStaleMarks() {
+    if (m_marked && m_marked != UnderCursor()) Mark({});
+}
+
+bool Pointer::TakesPresses() const {
+    return m_layout.IsRunning() && !m_pane.Store().IsBusy();
+}
+
+Hit Pointer::UnderCursor() const {
+    const auto cursor = CursorIn(m_control.hWnd());
+    return cursor ? HitTest(*cursor, m_pane.Store(), m_layout, m_settings) : Hit{};
+}
+
+// Makes `hit` the only hot element. True when that changes the picture.
+bool Pointer::Mark(Hit hit, bool pressed) {
+    const Marks wanted{.hot = static_cast<bool>(hit), .pressed = pressed};
+    const bool changed = hit != m_marked || MarksOf(hit) != wanted;
+    SetMarks(m_marked, {});
+    SetMarks(hit, wanted);
+    m_marked = std::move(hit);
+    return changed;
+}
+
+void Pointer::MoveOutside() {
+    if (m_marked.item) Mark({});
+    DropStaleMarks();
+    m_pane.Repaint();
+}
+
+void Pointer::Hover(const Hit& hit) {
+    if (!m_layout.IsRunning()) return;
+    m_tracking.Arm();
+    const bool clickable = hit.item || (hit.group && hit.group->Expandable);
+    m_control.SetMousePointer(clickable ? MousePointer::Custom : MousePointer::Default);
+
+    const auto [text, title] = TipOf(hit);
+    if (!hit) m_tmr.SetInterval(0);
+    if (!text.empty()) m_tmr.SetInterval(kLeavePollInterval);
+    SetToolTip(text, title);
+}
+
+// A new window for each text, so that a tip that is showing does not stay where it was.
+void Pointer::SetToolTip(const std::wstring& text, const std::wstring& title) {
+    if (std::exchange(m_sToolTipText, text) == text) return;
+    const HWND window = m_control.hWnd();
+    if (const auto old = std::move(m_oToolTip)) {
+        old->SetToolText(window, {});
+        old->RemoveTool(window);
+    }
+    if (TrimSpaces(text).empty()) return;
+
+    auto tip = std::make_unique<CUnicodeToolTip>();
+    tip->SetBalloon(m_settings.m_bBalloonTooltips);
+    if (!tip->Create(window)) return;
+    tip->AddTool(window, window);
+    tip->SetToolText(window, text);
+    tip->SetTitle(title);
+    m_oToolTip = std::move(tip);
+}
+
+void Pointer::OnMouseOver(const Hit& hit) {
+    const std::pair over{hit.group ? hit.group->ID : 0, hit.item ? hit.item->ID : 0};
+    if (std::exchange(m_lastOver, over) == over) return;
+    const ScopedValue raising(m_raisingMouseOver, true);
+    m_events.MouseOver(hit.group, hit.item);
+}
+
+void Pointer::OnLeaveTick() {
+    const auto alive = m_control.KeepAlive();
+    if (CursorIn(m_control.hWnd())) return;
+    m_tmr.SetInterval(0);
+    if (Mark({})) m_pane.Repaint();
+}
+
+}  // namespace sidedeck

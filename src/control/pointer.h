@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "control/clicks.h"
+#include "control/hit_test.h"
+#include "control/mouse_tracking.h"
+#include "infra/timer.h"
+#include "infra/tooltip.h"
+
+namespace sidedeck {
+
+// Turns the mouse into hot and pressed marks, the tooltip, the hand cursor, clicks and events.
+// What is hit is always decided by the real cursor. It does nothing unless the pane runs.
+class Pointer {
+public:
+    Pointer(UserControl& control, Pane& pane, const Settings& settings, const Layout& layout,
+            Clicks& clicks, Events& events, SoundCues& sounds);
+
+    void Start();
+    void Stop();
+
+    void MouseDown(short button, short shift, POINT at);
+    void MouseMove(POINT at);
+    void MouseUp(short button, short shift, POINT at);
+    void OnHover() { m_tracking.OnHover(); }
+    void OnLeave();
+    void OnCaptureChanged() { MoveOutside(); }
+
+    // For when the pane has changed under a pointer that stands still.
+    void Recheck();
+    // Unmarks what has moved away from under the pointer, and leaves the repaint to the caller.
+    void DropStaleMarks();
+    void SetToolTip(const std::wstring& text, const std::wstring& title);
+
+private:
+    bool TakesPresses() const;
+    Hit UnderCursor() const;
+    bool Mark(Hit hit, bool pressed = false);
+    void MoveOutside();
+    void Hover(const Hit& hit);
+    void OnMouseOver(const Hit& hit);
+    void OnLeaveTick();
+
+    UserControl& m_control;
+    Pane& m_pane;
+    const Settings& m_settings;
+    const Layout& m_layout;
+    Clicks& m_clicks;
+    Events& m_events;
+    SoundCues& m_sounds;
+
+    Hit m_marked;  // The one header or link that may be hot or pressed.
+    std::pair<GroupID, ItemID> m_lastOver;
+    bool m_raisingMouseOver = false;
+    bool m_lMouseDownPassed = false;
+    MouseTracking m_tracking;
+    CTimer m_tmr;
+    std::wstring m_sToolTipText;
+    std::unique_ptr<CUnicodeToolTip> m_oToolTip;
+};
+
+}  // namespace sidedeck
