@@ -4,6 +4,7 @@
 #include "control/sidedeck.h"
 #include "infra/thread_data.h"
 #include "ole/server_class.h"
+#include "proppage/icons_page.h"
 
 namespace sidedeck {
 namespace {
@@ -15,6 +16,7 @@ ComPtr<IUnknown> CreateSidedeck() {
 const ServerClass kClasses[] = {
     {CLSID_Sidedeck, L"Sidedeck task pane", CreateSidedeck, L"SidedeckXP2.Sidedeck",
      TOOLBOX_BITMAP_ID},
+    {CLSID_prpImage, L"Sidedeck Icons property page", CreateIconsPage},
 };
 
 }  // namespace

@@ -45,6 +45,21 @@ private:
     HDC m_dc;
 };
 
+// The device context that answers a WM_PAINT.
+class PaintDC {
+public:
+    explicit PaintDC(HWND window) : m_window(window) { BeginPaint(window, &m_paint); }
+    PaintDC(const PaintDC&) = delete;
+    PaintDC& operator=(const PaintDC&) = delete;
+    ~PaintDC() { EndPaint(m_window, &m_paint); }
+
+    HDC get() const { return m_paint.hdc; }
+
+private:
+    HWND m_window;
+    PAINTSTRUCT m_paint{};
+};
+
 // Keeps a GDI object selected for a scope. Declare it after the object's owner.
 class Selection {
 public:

@@ -66,6 +66,13 @@ UniqueRegistryKey OpenRegistryKey(HKEY root, const char* path, REGSAM access) {
     return UniqueRegistryKey{key};
 }
 
+std::wstring RegReadString(HKEY root, const char* path, const char* name) {
+    const UniqueRegistryKey key = OpenRegistryKey(root, path);
+    DWORD type = REG_NONE;
+    const auto bytes = key ? ReadBytes(key.get(), name, type) : std::nullopt;
+    return bytes ? ToWide(WithoutTerminator(*bytes)) : std::wstring();
+}
+
 Variant CRegistry::Value() {
     const UniqueRegistryKey key = OpenRegistryKey(RootKey, Section.c_str());
     if (!key) return DefaultValue;

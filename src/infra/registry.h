@@ -10,6 +10,9 @@ namespace sidedeck {
 // Null when the key cannot be opened.
 UniqueRegistryKey OpenRegistryKey(HKEY root, const char* path, REGSAM access = KEY_QUERY_VALUE);
 
+// The bytes of a value as text, whatever its type. Empty when it cannot be read.
+std::wstring RegReadString(HKEY root, const char* path, const char* name);
+
 // Names one registry value and reads it.
 struct CRegistry {
     HKEY RootKey = HKEY_CURRENT_USER;

@@ -3,8 +3,20 @@
 #include <olectl.h>
 
 #include "infra/geometry.h"
+#include "infra/scoped.h"
 
 namespace sidedeck {
+namespace {
+
+// As in a dialog, a text box that is reached by Tab has its whole text selected.
+void TabTo(HWND control) {
+    if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+        SendMessageA(control, EM_SETSEL, 0, -1);
+    }
+    SetFocus(control);
+}
+
+}  // namespace
 
 PropertyPage::PropertyPage(std::wstring title, SIZE size)
     : m_title(std::move(title)),
@@ -27,6 +39,8 @@ HRESULT PropertyPage::Activate(HWND parent, LPCRECT area, BOOL) noexcept {
     if (hWnd()) return E_UNEXPECTED;
     return Enter([&] {
         if (!m_window.Create(parent, *area, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT)) return E_FAIL;
+        m_selfWhileActive = ComPtr<IPropertyPage>(this);
+        const OnFailure undo([this] { Deactivate(); });
         PropertyPage_Activate();
         PropertyPage_SelectionChanged();
         return S_OK;
@@ -38,6 +52,7 @@ HRESULT PropertyPage::Deactivate() noexcept {
     return Enter([&] {
         Guarded([&] { PropertyPage_Deactivate(); });
         m_window.Destroy();
+        m_selfWhileActive.Reset();
     });
 }
 
@@ -99,7 +114,7 @@ HRESULT PropertyPage::Tab(MSG& message) {
         inside || backward ? GetNextDlgTabItem(hWnd(), inside ? focus : first, backward) : first;
     const bool leaves = inside && (backward ? focus : next) == first;
     const auto site = m_site;
-    if (!leaves || !site || site->TranslateAccelerator(&message) != S_OK) SetFocus(next);
+    if (!leaves || !site || site->TranslateAccelerator(&message) != S_OK) TabTo(next);
     return S_OK;
 }
 

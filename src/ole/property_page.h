@@ -58,6 +58,8 @@ private:
     std::wstring m_title;
     SIZE m_size;
     Window m_window;
+    // A frame may release a page that is still active, and messages must not reach a dying object.
+    ComPtr<IPropertyPage> m_selfWhileActive;
     ComPtr<IPropertyPageSite> m_site;
     std::vector<ComPtr<IUnknown>> m_selected;
     bool m_changed = false;
