@@ -3,6 +3,7 @@
 #include "appearance/color_blend.h"
 #include "appearance/theme_fixture.h"
 #include "imaging/color.h"
+#include "support/system_colors.h"
 
 namespace sidedeck {
 namespace {
@@ -19,12 +20,6 @@ constexpr COLORREF kInactiveGradient = RGB(0, 200, 0);
 // Gives the system colours values that can be told apart, for the length of a test.
 class Colored : public test::ThemeFixture {
 public:
-    Colored() {
-        for (int at = 0; at < kCount; ++at) m_earlier[at] = GetSysColor(kIndexes[at]);
-        SetSysColors(kCount, kIndexes, kColors);
-    }
-    ~Colored() { SetSysColors(kCount, kIndexes, m_earlier); }
-
     // In the order of eSidedeckColorSet: pane, panels, headers, special headers, texts, hot texts.
     void CheckColors(const std::array<COLORREF, 14>& expected) {
         for (int set = 0; set < 14; ++set) {
@@ -34,14 +29,11 @@ public:
     }
 
 private:
-    static constexpr int kCount = 8;
-    static constexpr int kIndexes[kCount] = {
-        COLOR_ACTIVECAPTION, COLOR_CAPTIONTEXT,   COLOR_WINDOW,  COLOR_WINDOWTEXT,
-        COLOR_HIGHLIGHT,     COLOR_HIGHLIGHTTEXT, COLOR_BTNFACE, COLOR_GRADIENTINACTIVECAPTION};
-    static constexpr COLORREF kColors[kCount] = {kCaption, kCaptionText,     kWindow,
-                                                 kText,    kHighlight,       kHighlightText,
-                                                 kFace,    kInactiveGradient};
-    COLORREF m_earlier[kCount];
+    test::ScopedSystemColors m_colors{
+        {COLOR_ACTIVECAPTION, kCaption}, {COLOR_CAPTIONTEXT, kCaptionText},
+        {COLOR_WINDOW, kWindow},         {COLOR_WINDOWTEXT, kText},
+        {COLOR_HIGHLIGHT, kHighlight},   {COLOR_HIGHLIGHTTEXT, kHighlightText},
+        {COLOR_BTNFACE, kFace},          {COLOR_GRADIENTINACTIVECAPTION, kInactiveGradient}};
 };
 
 TEST_CASE("one blend rounds and the other truncates") {
