@@ -20,9 +20,8 @@ using mod_c_BlendColor::BlendColor;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// What a visual style says about its buttons. A hint that it lacks is black.
+// What a visual style says about its buttons.
 struct StyleHints {
-    std::wstring colorName;
     COLORREF accent;
     COLORREF border;
     COLORREF fill;
@@ -38,20 +37,22 @@ std::wstring ReadThemeName() {
     return SUCCEEDED(read) ? color : L"";
 }
 
-std::optional<StyleHints> ReadStyleHints(HWND window) {
-    if (!window || !modVersionEx::IsXPOrLater()) return std::nullopt;
-    const UniqueTheme style{uxtheme::OpenThemeData(window, L"Button")};
-    if (!style) return std::nullopt;
-    const auto hint = [&](int part, int state, int property) {
-        COLORREF color = kBlack;
-        uxtheme::GetThemeColor(style.get(), part, state, property, &color);
-        return color;
+UniqueTheme OpenButtonStyle(HWND window) {
+    if (!window || !modVersionEx::IsXPOrLater()) return nullptr;
+    return UniqueTheme{uxtheme::OpenThemeData(window, L"Button")};
+}
+
+// Nothing unless the style gives them all: black in place of one would hide the icons.
+std::optional<StyleHints> ReadStyleHints(HTHEME style) {
+    const auto read = [style](int part, int state, int property, COLORREF& color) {
+        return SUCCEEDED(uxtheme::GetThemeColor(style, part, state, property, &color));
     };
-    return StyleHints{.colorName = ReadThemeName(),
-                      .accent = hint(BP_CHECKBOX, CBS_CHECKEDHOT, TMT_ACCENTCOLORHINT),
-                      .border = hint(BP_PUSHBUTTON, PBS_DEFAULTED, TMT_BORDERCOLORHINT),
-                      .fill = hint(BP_PUSHBUTTON, PBS_NORMAL, TMT_FILLCOLORHINT),
-                      .defaultFill = hint(BP_PUSHBUTTON, PBS_DEFAULTED, TMT_FILLCOLORHINT)};
+    StyleHints hints{};
+    const bool complete = read(BP_CHECKBOX, CBS_CHECKEDHOT, TMT_ACCENTCOLORHINT, hints.accent) &&
+                          read(BP_PUSHBUTTON, PBS_DEFAULTED, TMT_BORDERCOLORHINT, hints.border) &&
+                          read(BP_PUSHBUTTON, PBS_NORMAL, TMT_FILLCOLORHINT, hints.fill) &&
+                          read(BP_PUSHBUTTON, PBS_DEFAULTED, TMT_FILLCOLORHINT, hints.defaultFill);
+    return complete ? std::optional(hints) : std::nullopt;
 }
 
 // The larger variants of a scheme differ from it only in their metrics.
@@ -87,12 +88,13 @@ ColorSet DeriveFromSystem(const SchemeSignature& system) {
 }  // namespace
 
 ColorSet CColorXP::BuildColorSet(const std::wstring& scheme, HWND window) {
-    const auto hints = ReadStyleHints(window);
-    const std::wstring name = hints ? UpperCase(hints->colorName) : WithoutSize(UpperCase(scheme));
+    const UniqueTheme style = OpenButtonStyle(window);
+    const std::wstring name = style ? UpperCase(ReadThemeName()) : WithoutSize(UpperCase(scheme));
     const SchemeSignature system{GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_HIGHLIGHT),
                                  GetSysColor(COLOR_WINDOW)};
     const StockScheme* stock = FindStockScheme(TrimSpaces(name));
     if (stock && stock->signature == system) return stock->colors;
+    const auto hints = style ? ReadStyleHints(style.get()) : std::nullopt;
     return hints ? DeriveFromStyle(system, *hints) : DeriveFromSystem(system);
 }
 

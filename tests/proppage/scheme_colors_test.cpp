@@ -59,6 +59,11 @@ TEST_CASE("a stock scheme with one altered system colour is derived") {
     }
 }
 
+// Wine's own style is one.
+TEST_CASE("a style that gives no hints leaves the colours to the system") {
+    CHECK(ColorsOfAWindow(L"") == CColorXP::BuildColorSet(L"", nullptr));
+}
+
 TEST_SUITE("[win2k+luna][winxp+none]") {
     TEST_CASE("without a visual style the colours are derived from the system's") {
         const auto colors = UseColorsOfNoScheme();
