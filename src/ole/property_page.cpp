@@ -90,10 +90,7 @@ HRESULT PropertyPage::Move(LPCRECT area) noexcept {
 }
 
 HRESULT PropertyPage::Apply() noexcept {
-    return Enter([&] {
-        PropertyPage_ApplyChanges();
-        SetChanged(false);
-    });
+    return Enter([&] { SetChanged(false); });
 }
 
 HRESULT PropertyPage::TranslateAccelerator(MSG* message) noexcept {

@@ -37,7 +37,6 @@ protected:
     virtual void PropertyPage_Deactivate() {}
     // After each activation, and whenever the selection changes, with or without a window.
     virtual void PropertyPage_SelectionChanged() {}
-    virtual void PropertyPage_ApplyChanges() {}
     // Returns nothing to leave the message to the system.
     virtual std::optional<LRESULT> PropertyPage_Message(UINT, WPARAM, LPARAM) {
         return std::nullopt;
@@ -46,7 +45,7 @@ protected:
     // Null while the page is not active.
     HWND hWnd() const { return m_window.get(); }
     std::span<const ComPtr<IUnknown>> SelectedControls() const { return m_selected; }
-    bool Changed() const { return m_changed; }
+    // A page makes its changes at once, so applying them only takes this mark away.
     void SetChanged(bool changed);
 
 private:
