@@ -31,6 +31,13 @@ use_null_sound() {
     WINEDLLOVERRIDES="winepulse.drv,$WINEDLLOVERRIDES"
 }
 
+# The private display has none, and Wine would wait two seconds for it whenever a window closes.
+tell_of_window_manager() {
+    local managed=Y
+    [ -z "$display_pid" ] || managed=N
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null
+}
+
 create_prefix() {
     echo "Creating the Wine prefix in $WINEPREFIX"
     wine wineboot --init >/dev/null 2>&1
@@ -56,6 +63,7 @@ start_wine() {
     wineserver -p
     # The prefix's services start here, so that they do not hold on to a later program's output.
     wine wineboot >/dev/null 2>&1
+    tell_of_window_manager
     install_styles "$BUILD/styles/themes"
 }
 
