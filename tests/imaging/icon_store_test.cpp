@@ -185,5 +185,16 @@ TEST_CASE("the glyphs are shared, distinct, and fit a header side by side") {
     CHECK(GlyphPixel(*list->GetIcoBytes(L"SPECIAL_EXPAND_HOT"), 10, 15) == Bgra{0, 0, 0, 55});
 }
 
+TEST_CASE("a hot special glyph shows on a header that matches its disc") {
+    for (const wchar_t* key :
+         {L"SPECIAL_COLLAPSE_HOT", L"SPECIAL_EXPAND_HOT", L"SPECIAL_CLOSE_HOT"}) {
+        auto header = SurfaceWith<CDib24>(24, Pixels(24 * 24, 0x757575));
+        const SharedIcon glyph = MakeCom<InternalAlphaImageList>()->GetIcoBytes(key);
+        glyph->DrawIcon(header.hDC(), kGlyphColumn, 0, 0);
+        const auto isLight = [](unsigned pixel) { return pixel >= 0xA0A0A0; };
+        CHECK(std::ranges::count_if(PixelsOf(header), isLight) >= 8);
+    }
+}
+
 }  // namespace
 }  // namespace sidedeck::test
