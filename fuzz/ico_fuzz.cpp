@@ -12,7 +12,7 @@ void CheckBitmap(const IcoImage& image) {
         return std::ssize(bits) == image.height * ((image.width * bitCount + 31) / 32 * 4);
     };
     Require(holdsRows(image.colorBits, image.bitCount));
-    Require(holdsRows(image.maskBits, 1) || (image.maskBits.empty() && image.bitCount == 32));
+    Require(holdsRows(image.maskBits, 1));
     Require(image.palette.size() == (image.bitCount <= 8 ? 4U << image.bitCount : 0));
 }
 

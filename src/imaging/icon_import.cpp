@@ -2,6 +2,8 @@
 
 #include <olectl.h>
 
+#include <algorithm>
+
 #include "imaging/file_icon.h"
 #include "imaging/image_file.h"
 #include "imaging/png_decoder.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr int kSmallestSize = kIconSizes.front();
 // Pictures of this width are left out, as icon images of this width are.
 constexpr int kSkippedWidth = 64;
+// A metafile of a few bytes can claim any size. A larger picture is rendered at this one.
+constexpr LONG kLargestSide = 4096;
 
 void ShowWarning(const char* text, const char* title) {
     MessageBoxA(GetActiveWindow(), text, title, MB_OK | MB_ICONEXCLAMATION);
@@ -113,7 +117,7 @@ bool IsPadded(SIZE size) {
 
 void RenderPicture(CIconBytes& icon, IPictureDisp* picture, bool fuzzy) {
     const SIZE himetric = HimetricSizeOf(picture);
-    const SIZE size = HimetricToPixels(himetric);
+    SIZE size = HimetricToPixels(himetric);
     if (size.cx == kSkippedWidth) return;
     if (size.cx != size.cy && !IsPadded(size)) {
         ShowWarning("This image is not supported. Images must have equal width and height.",
@@ -121,6 +125,7 @@ void RenderPicture(CIconBytes& icon, IPictureDisp* picture, bool fuzzy) {
         return;
     }
 
+    size = {std::min(size.cx, kLargestSide), std::min(size.cy, kLargestSide)};
     const int side = IsPadded(size) ? kSmallestSize : size.cx;
     const auto source = Query<IPicture>(picture);
     CDib32 image(side, side);

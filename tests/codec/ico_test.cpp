@@ -44,7 +44,7 @@ TEST_CASE("ICO images may be 256 pixels, PNG data, or 32-bit without a mask") {
     CHECK(images[1].height == 256);
     CHECK(images[1].bitCount == 32);
     CHECK(images[1].png == png);
-    CHECK(images[2].maskBits.empty());
+    CHECK(images[2].maskBits == ByteVector(16 * 4));
 }
 
 TEST_CASE("A damaged ICO image is left out and the others are kept") {
@@ -89,7 +89,12 @@ TEST_CASE("A damaged ICO directory fails the whole file") {
 
 TEST_CASE("Overlapping ICO entries cannot multiply a file's size without limit") {
     std::vector<IcoEntry> entries(300, {256, 256, {}});
-    entries[0] = Blank(256, 32);
+    SUBCASE("a bitmap") {
+        entries[0] = Blank(256, 32);
+    }
+    SUBCASE("a PNG, which is small until it is decoded") {
+        entries[0].data = SolidPng(256, 256, 0);
+    }
     ByteVector file = WriteIco(entries);
     for (std::size_t i = 1; i < entries.size(); ++i) std::copy_n(&file[6], 16, &file[6 + 16 * i]);
     CHECK_FALSE(ReadIco(file));

@@ -80,6 +80,24 @@ ByteVector Jpeg() {
     return file;
 }
 
+// A placeable metafile that is 400 inches square, and white in its lower half.
+ByteVector HugeMetafile() {
+    ByteVector file;
+    const auto append = [&](std::initializer_list<WORD> words) {
+        for (const WORD word : words) {
+            file.push_back(LOBYTE(word));
+            file.push_back(HIBYTE(word));
+        }
+    };
+    // The bounds and the units to the inch, the metafile's own header, and three records.
+    append({0xCDD7, 0x9AC6, 0, 0, 0, 4000, 4000, 10, 0, 0, 0x571B});
+    append({1, 9, 0x300, 26, 0, 0, 9, 0, 0});
+    append({5, 0, META_SETWINDOWEXT, 2, 2});
+    append({9, 0, META_PATBLT, LOWORD(WHITENESS), HIWORD(WHITENESS), 1, 2, 1, 0});
+    append({3, 0, 0});
+    return file;
+}
+
 // Transparent above red.
 IcoEntry MaskedEntry(int size, int bitCount) {
     const bool indexed = bitCount <= 8;
@@ -136,6 +154,12 @@ TEST_CASE("only a name that ends in JPG masks colours near the corner's") {
     CHECK(ShownAt(exact, 16, 12, 2) == 0xD0D0D0);
 }
 
+TEST_CASE("a picture that claims a huge size needs no surface of that size") {
+    const CIconBytes icon = Load(L"a.wmf", HugeMetafile());
+    CHECK(ShownAt(icon, 256, 128, 64) == kBackdrop);
+    CHECK(ShownAt(icon, 256, 128, 192) == 0xFFFFFF);
+}
+
 TEST_CASE("a PNG goes to the nearest size, opaque when it has no alpha") {
     const int sizes[][2] = {{1, 16}, {16, 16}, {64, 48}, {100, 96}, {512, 256}};
     for (const auto [size, stored] : sizes) {
@@ -162,6 +186,12 @@ TEST_CASE("an ICO file gives its standard images and no others") {
                              ByteVector{0x33, 0x22, 0x11, 0x80}));
     CHECK(std::ranges::equal(icon.IconBytes(7, kAlphaRow).last(4),
                              ByteVector{0x66, 0x55, 0x44, 0x40}));
+}
+
+TEST_CASE("a 32-bit ICO image with neither alpha nor mask is opaque") {
+    IcoEntry entry = BitmapEntry(16, 16, 32, Pixels(16 * 16, 0xFF0000));
+    entry.data.resize(sizeof(BITMAPINFOHEADER) + 16 * 16 * 4);
+    CHECK(ShownAt(Load(L"a.ico", WriteIco({entry})), 16, 5, 5) == 0xFF0000);
 }
 
 TEST_CASE("only a picture that is not square is complained of") {

@@ -22,6 +22,9 @@ struct Entry {
     int width;
     int height;
     ByteSpan data;
+
+    // A PNG counts with what it decodes to.
+    std::size_t Cost() const { return std::max(data.size(), kColorSize * width * height); }
 };
 
 // The fields of a BITMAPINFOHEADER that matter here.
@@ -91,6 +94,7 @@ std::optional<IcoImage> ReadBitmapImage(const Entry& entry) {
     image.palette.resize(kColorSize * header->SelectableColors());
     image.colorBits.assign(colors->begin(), colors->end());
     if (mask) image.maskBits.assign(mask->begin(), mask->end());
+    image.maskBits.resize(entry.height * BytesPerScanLine(entry.width));
     return image;
 }
 
@@ -112,8 +116,8 @@ std::optional<std::vector<IcoImage>> ReadIco(ByteSpan file) {
     std::size_t allowance = kMostImageBytes;
     for (ByteSpan records = *directory; !records.empty(); records = records.subspan(kEntrySize)) {
         const auto entry = ReadEntry(records.first(kEntrySize), file);
-        if (!entry || entry->data.size() > allowance) return std::nullopt;
-        allowance -= entry->data.size();
+        if (!entry || entry->Cost() > allowance) return std::nullopt;
+        allowance -= entry->Cost();
         auto image = IsPngSignature(entry->data) ? ReadPngImage(*entry) : ReadBitmapImage(*entry);
         if (image) images.push_back(std::move(*image));
     }

@@ -17,7 +17,7 @@ struct IcoImage {
     ByteVector palette;
     // Bottom-up rows of BytesPerScanLine bytes.
     ByteVector colorBits;
-    // One bit a pixel, laid out likewise. A 32-bit image may lack it.
+    // One bit a pixel, laid out likewise. All clear for a 32-bit image that came without one.
     ByteVector maskBits;
 
     ByteVector png;
@@ -28,8 +28,9 @@ constexpr int BytesPerScanLine(int bits) {
     return (bits + 31) / 32 * 4;
 }
 
-// Nothing when the directory is malformed or points outside the file. An image is left out when
-// it is compressed, is not the size that the directory gives, or lacks some of its bytes.
+// Nothing when the directory is malformed, points outside the file or asks for more than 64 MB.
+// An image is left out when it is compressed, is not the size that the directory gives, or lacks
+// some of its bytes.
 std::optional<std::vector<IcoImage>> ReadIco(ByteSpan file);
 
 }  // namespace sidedeck

@@ -1,6 +1,5 @@
 #include "imaging/codec/png.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "imaging/codec/inflate.h"
@@ -72,21 +71,24 @@ std::optional<ByteVector> InflateScanlines(ByteSpan imageData, std::span<const P
     return std::move(inflated.bytes);
 }
 
+void ScatterPassRow(const Pass& pass, std::size_t y, ByteSpan row, const PngColors& colors,
+                    PngImage& image) {
+    const std::size_t rowStart = pass.grid.down.Position(y) * image.header.width;
+    for (std::size_t x = 0; x < pass.columns; ++x) {
+        image.pixels[rowStart + pass.grid.across.Position(x)] = colors.PixelAt(row, x);
+    }
+}
+
 void ReconstructPass(const Pass& pass, std::span<std::uint8_t> scanlines, const PngColors& colors,
                      PngImage& image) {
-    const std::size_t bytesPerPixel = std::max(image.header.BitsPerPixel() / 8, 1);
     const ByteVector zeros(pass.rowBytes);
     ByteSpan previous = zeros;
     for (std::size_t y = 0; y < pass.rows; ++y) {
         const auto scanline = scanlines.subspan(y * pass.ScanlineLength(), pass.ScanlineLength());
         const auto row = scanline.subspan(1);
-        UnfilterRow(row, scanline.front(), previous, bytesPerPixel);
+        UnfilterRow(row, scanline.front(), previous, image.header.BytesPerPixel());
+        ScatterPassRow(pass, y, row, colors, image);
         previous = row;
-
-        const std::size_t rowStart = pass.grid.down.Position(y) * image.header.width;
-        for (std::size_t x = 0; x < pass.columns; ++x) {
-            image.pixels[rowStart + pass.grid.across.Position(x)] = colors.PixelAt(row, x);
-        }
     }
 }
 

@@ -1,6 +1,8 @@
 // The chunk structure of a PNG file (ISO/IEC 15948).
 #pragma once
 
+#include <algorithm>
+
 #include "imaging/codec/bytes.h"
 
 namespace sidedeck {
@@ -26,6 +28,8 @@ struct PngHeader {
     // 0 for an unknown colour type.
     int SamplesPerPixel() const;
     int BitsPerPixel() const { return bitDepth * SamplesPerPixel(); }
+    // At least 1: how far back in its row a filter looks.
+    int BytesPerPixel() const { return std::max(BitsPerPixel() / 8, 1); }
 };
 
 // The spans point into the file.
