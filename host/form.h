@@ -33,7 +33,7 @@ public:
     // Brings the form to the front, with the keyboard.
     void Show();
 
-    // The Tab order is the order of adding.
+    // The Tab order is the order of adding. Without a control, a new one is made.
     ComPtr<Site> AddControl(SiteOptions options = {}, IUnknown* control = nullptr);
     HWND AddChild(const wchar_t* windowClass, const wchar_t* text, const RECT& area,
                   DWORD style = WS_TABSTOP, DWORD extendedStyle = 0);

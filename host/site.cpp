@@ -7,7 +7,7 @@
 namespace sidedeck::host {
 
 HRESULT Site::Embed(IUnknown& control) {
-    m_control = Query<_Sidedeck>(&control);
+    m_control = ComPtr<IUnknown>(&control);
     const auto object = As<IOleObject>();
     if (!object) return E_NOINTERFACE;
     m_frame->Add(*this);

@@ -34,7 +34,7 @@ public:
     void Close();
 
     // Null once closed.
-    _Sidedeck* Control() const { return m_control.get(); }
+    _Sidedeck* Control() const { return As<_Sidedeck>().get(); }
     template <class Interface>
     ComPtr<Interface> As() const {
         return Query<Interface>(m_control.get());
@@ -89,7 +89,7 @@ private:
 
     ComPtr<Frame> m_frame;
     SiteOptions m_options;
-    ComPtr<_Sidedeck> m_control;
+    ComPtr<IUnknown> m_control;
     std::vector<ACCEL> m_mnemonics;
 };
 

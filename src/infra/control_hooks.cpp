@@ -1,6 +1,5 @@
 #include "infra/control_hooks.h"
 
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -15,10 +14,10 @@ namespace {
 
 constexpr int kGetControlInfoSlot = 4;
 constexpr int kOnMnemonicSlot = 5;
+constexpr int kMethodCount = 7;
 
 // In front of a C++ method table lie the offset to the whole object and its type information.
 constexpr std::ptrdiff_t kWordsBeforeTable = 2;
-constexpr std::ptrdiff_t kLongestTable = 1024;
 
 using MethodTable = void* const*;
 
@@ -42,14 +41,8 @@ void SetTable(IOleControl& object, MethodTable table) {
     std::memcpy(static_cast<void*>(&object), static_cast<const void*>(&table), sizeof table);
 }
 
-// A class's first interface shares its table with all the class's other virtual functions, and
-// nothing records how many those are. So take more than any class has, as far as memory goes.
 std::vector<void*> CopyOf(MethodTable table) {
-    MEMORY_BASIC_INFORMATION region{};
-    VirtualQuery(static_cast<const void*>(table), &region, sizeof region);
-    const auto* const regionEnd =
-        static_cast<MethodTable>(region.BaseAddress) + region.RegionSize / sizeof *table;
-    return {table - kWordsBeforeTable, table + std::min(regionEnd - table, kLongestTable)};
+    return {table - kWordsBeforeTable, table + kMethodCount};
 }
 
 HookRecord& AddHookRecord(IOleControl& object, KeyboardTarget& control) {

@@ -9,7 +9,7 @@ namespace modIOLEControl {
 
 // Replaces a method (slots count from 1) of this one object, in a private copy of its method table,
 // and returns the entry that was there. Without a control, the object gets its shared table back.
-// The object's class must not have virtual bases.
+// The object's class must have no virtual bases, and no virtual functions of its own in that table.
 void* ReplaceVTableEntry(IOleControl& object, int slot, void* entry, KeyboardTarget* control);
 
 void RemoveHookRecord(IOleControl& object);

@@ -74,8 +74,8 @@ struct Keys final : KeyboardTarget {
     USHORT accelerators = 0;
 };
 
-// IOleControl comes first, so that its table holds all the other methods too.
-struct Control : IOleControl, IOleInPlaceActiveObject, IOleObject {
+// IOleControl does not come first, so that its table holds no other methods.
+struct Control : IOleInPlaceActiveObject, IOleControl, IOleObject {
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
         *object = iid == IID_IOleObject ? static_cast<IOleObject*>(this) : nullptr;
         if (!*object) return E_NOINTERFACE;
@@ -167,7 +167,7 @@ TEST_CASE("each control has hooks of its own") {
     CHECK(hooked.OnMnemonic(&message) == S_FALSE);
     CHECK(hooked.OnMnemonic(nullptr) == E_POINTER);
     CHECK(dynamic_cast<IOleObject*>(&hooked) == static_cast<IOleObject*>(&second));
-    CHECK(Opaque(second).SetColorScheme(nullptr) == E_NOTIMPL);
+    CHECK(hooked.FreezeEvents(TRUE) == E_NOTIMPL);
     CHECK(second.references == 1);
 }
 
