@@ -1,0 +1,308 @@
+#include <commctrl.h>
+
+#include <array>
+
+#include "filled_pane.h"
+#include "infra/geometry.h"
+#include "infra/text.h"
+
+namespace sidedeck::test {
+namespace {
+
+using host::Get;
+using host::Set;
+
+constexpr char kLongContent[] = "Aabcdefgh Bijklmnop Cqrstuvwx";
+
+HWND FindToolTip() {
+    HWND tip = nullptr;
+    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))) {
+        if (GetWindowThreadProcessId(tip, nullptr) == GetCurrentThreadId()) break;
+    }
+    return tip;
+}
+
+// In UTF-8.
+std::string ToolTipText() {
+    std::array<wchar_t, INFOTIPSIZE> text{};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V1_SIZE;
+    tool.lpszText = text.data();
+    const bool found = SendMessageW(FindToolTip(), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool));
+    return found ? ToAnsi(text.data(), CP_UTF8) : "no tooltip";
+}
+
+bool ShowsHand() {
+    return GetCursor() != LoadCursorA(nullptr, IDC_ARROW);
+}
+
+int ScrollOffset(const TestPane& pane) {
+    return GetScrollPos(pane.Window(), SB_VERT);
+}
+
+void CancelEvery(TestPane& pane, const std::wstring& name) {
+    pane.onEvent = [name](const host::Event& event) {
+        if (event.name == name) event.Cancel();
+    };
+}
+
+TEST_CASE("the header or link under the pointer is hot, and nothing else is") {
+    FilledPane pane("Aabt'd~ B!c");
+    const struct {
+        char key;
+        const char* hot;
+        Log events;
+        bool hand;
+    } moves[] = {
+        {'a', "a", {"MouseOver(A, a)"}, true}, {'a', "a", {}, true},
+        {'b', "b", {"MouseOver(A, b)"}, true}, {'A', "A", {"MouseOver(A, )"}, true},
+        {'A', "A", {}, true},                  {'a', "a", {"MouseOver(A, a)"}, true},
+        {'A', "A", {"MouseOver(A, )"}, true},  {'B', "B", {"MouseOver(B, )"}, false},
+        {'c', "c", {"MouseOver(B, c)"}, true}, {'t', "", {"MouseOver(, )"}, false},
+        {'d', "", {}, false},
+    };
+    for (int step = 0; const auto& [key, hot, events, hand] : moves) {
+        INFO("step ", step);
+        pane.MoveCursor({pane.At(key).x + step++, pane.At(key).y});
+        CHECK(pane.Hot() == hot);
+        CHECK(pane.TakeEvents() == events);
+        CHECK(ShowsHand() == hand);
+    }
+}
+
+TEST_CASE("a mark goes when the pointer leaves the pane, and returns with it") {
+    FilledPane pane;
+    for (const char key : {'a', 'a', 'A', 'A'}) {
+        pane.Hover(key);
+        CHECK(pane.Hot() == std::string{key});
+        MoveCursorAway();
+        REQUIRE(PumpUntil([&] { return pane.Hot().empty(); }));
+    }
+}
+
+TEST_CASE("a new control, which is not told of the pointer leaving, polls for it under a tooltip") {
+    FilledPane pane("Aa", {}, nullptr);
+    Set(pane.Item('a'), {{L"ToolTipText", L"tip"}});
+    pane.Hover('a');
+    CHECK(pane.Hot() == "a");
+    MoveCursorAway();
+    CHECK(PumpUntil([&] { return pane.Hot().empty(); }));
+}
+
+TEST_CASE("what moves away from under a resting pointer is no longer hot") {
+    FilledPane pane("Aab Bc");
+    pane.Hover('c');
+    pane.TakeEvents();
+    SUBCASE("a group above is hidden") {
+        Set(pane.Group('A'), {{L"Visible", false}});
+        CHECK(pane.Hot() == "");
+    }
+    SUBCASE("a group above collapses") {
+        Set(pane.Group('A'), {{L"ExpandableState", eSDCollapsed}});
+        CHECK(pane.Hot() == "");
+    }
+    SUBCASE("another link takes its place") {
+        pane.Fill("Cd");
+        Set(pane.Group('C'), {{L"Index", 2}});
+        CHECK(pane.Hot() == "d");
+        CHECK(pane.TakeEvents() == Log{"MouseOver(C, d)"});
+    }
+}
+
+TEST_CASE("each button raises its events") {
+    using enum Button;
+    const struct {
+        char key;
+        Button button;
+        Log events;
+    } clicks[] = {
+        {'a', Left, {"ItemClick(a)"}},
+        {'a', Middle, {"ItemClick(a)"}},
+        {'a', Right, {"ItemRightClick(a)"}},
+        {'A', Right, {"HeaderRightClick(A)"}},
+        {'A', Left, {"HeaderExpanding(A, False, False)", "HeaderClick(A)"}},
+        {'A', Middle, {"HeaderExpanding(A, True, False)", "HeaderClick(A)"}},
+        {'B', Left, {"HeaderClick(B)"}},
+    };
+    FilledPane pane("Aa B!b");
+    for (const auto& [key, button, events] : clicks) {
+        pane.Click(pane.At(key), button);
+        CHECK(pane.TakeActions() == events);
+    }
+    pane.Click(pane.kEmptySpace, Right);
+    CHECK(pane.TakeActions() == Log{"MouseDown(2, 0, 100, 390)", "MouseUp(2, 0, 100, 390)"});
+
+    PressButton();
+    pane.MoveCursor({300, -5});
+    ReleaseButton();
+    CHECK(pane.TakeActions() == Log{"MouseDown(1, 0, 100, 390)", "MouseUp(1, 0, 300, -5)"});
+
+    Set(*pane, {{L"Enabled", false}});
+    pane.Click(pane.At('a'));
+    CHECK(pane.TakeEvents() == Log{});
+}
+
+TEST_CASE("a press on anything but a header or a working link goes to the host") {
+    FilledPane pane("Aab");
+    POINT point = pane.At('b');
+    const auto hits = [&] {
+        pane.Click(point);
+        return !pane.TakeActions().at(0).starts_with("MouseDown");
+    };
+    REQUIRE(hits());
+    SUBCASE("a hidden link") {
+        Set(pane.Item('b'), {{L"Visible", false}});
+        point = {point.x, point.y - 7};
+    }
+    SUBCASE("a disabled link") {
+        Set(pane.Item('b'), {{L"Enabled", false}});
+    }
+    SUBCASE("an image") {
+        Set(pane.Item('b'), {{L"ItemType", eSDImage}});
+    }
+    SUBCASE("a link of a collapsed group") {
+        Set(pane.Group('A'), {{L"ExpandableState", eSDCollapsed}});
+    }
+    SUBCASE("a link of a hidden group") {
+        Set(pane.Group('A'), {{L"Visible", false}});
+    }
+    SUBCASE("the room after a link's text") {
+        point.x = 150;
+    }
+    SUBCASE("the room before an indented link") {
+        Set(pane.Item('b'), {{L"Indent", 40}});
+    }
+    SUBCASE("the margin beside a header") {
+        point = {11, pane.At('A').y};
+    }
+    SUBCASE("a fixed header without a caption") {
+        point = {150, pane.At('A').y};
+        Set(pane.Group('A'), {{L"Expandable", false}, {L"Caption", L""}});
+    }
+    CHECK(!hits());
+}
+
+TEST_CASE("a link can be clicked however wide the margin is") {
+    FilledPane pane("Aa", {{L"Margin", 40}});
+    pane.Click(pane.At('a'));
+    CHECK(pane.TakeActions() == Log{"ItemClick(a)"});
+}
+
+TEST_CASE("a click on a header opens and shuts the group with its controls, unless cancelled") {
+    FilledPane pane("Aab# Bc");
+    const HWND box = FindWindowExW(pane.Window(), nullptr, L"EDIT", nullptr);
+    const int below = pane.At('c').y;
+    pane.Click(pane.At('A'));
+    CHECK(!pane.IsOpen('A'));
+    CHECK(!IsWindowVisible(box));
+    CHECK(pane.At('c').y < below);
+
+    pane.Click(pane.At('A'));
+    CHECK(IsWindowVisible(box));
+    CHECK(pane.At('c').y == below);
+
+    CancelEvery(pane, L"HeaderExpanding");
+    pane.Click(pane.At('A'));
+    CHECK(pane.IsOpen('A'));
+    CHECK(IsWindowVisible(box));
+    CHECK(pane.TakeActions().back() == "HeaderClick(A)");
+}
+
+TEST_CASE("the close button hides its group and leaves no gap, unless cancelled") {
+    const Log toggled{"HeaderClosing(A, False)", "HeaderClosed(A)",
+                      "HeaderExpanding(A, False, False)", "HeaderClick(A)"};
+    const struct {
+        const char* content;
+        const wchar_t* cancelled;
+        Log events;
+    } cases[] = {
+        {"A*ab# Bc", L"", toggled},
+        {"A*ab# Bc", L"HeaderExpanding", toggled},
+        {"A*!ab# Bc", L"", {"HeaderClosing(A, False)", "HeaderClosed(A)", "HeaderClick(A)"}},
+        {"A*ab# Bc", L"HeaderClosing", {"HeaderClosing(A, False)"}},
+    };
+    for (const auto& [content, cancelled, events] : cases) {
+        INFO(std::string(content), " cancelling ", ToAnsi(cancelled));
+        FilledPane pane(content);
+        const int first = pane.At('A').y;
+        const bool closes = events.size() > 1;
+        CancelEvery(pane, cancelled);
+        pane.Click(pane.CloseButtonOf('A'));
+        CHECK(pane.TakeActions() == events);
+        CHECK(!Get(&pane.Group('A'), &_Expando::get_Visible) == closes);
+        CHECK(!IsWindowVisible(FindWindowExW(pane.Window(), nullptr, L"EDIT", nullptr)) == closes);
+        CHECK((pane.At('B').y == first) == closes);
+    }
+}
+
+TEST_CASE("only a press on the close button closes a group") {
+    FilledPane pane("G*!a", {{L"AcceleratorsEnabled", true}});
+    pane.Click({pane.CloseButtonOf('G').x - 11, pane.At('G').y});
+    pane.Click(pane.CloseButtonOf('G'), Button::Right);
+    for (const bool pointerStays : {true, false}) {
+        if (!pointerStays) MoveCursorAway();
+        TypeKey(VK_SPACE);
+        TypeKey(VK_RETURN);
+        TypeKey('G', VK_MENU);
+    }
+    CHECK(std::ranges::count(pane.TakeActions(), "HeaderClick(G)") == 7);
+    CHECK(Get(&pane.Group('G'), &_Expando::get_Visible));
+}
+
+TEST_CASE("the tooltip is that of the element under the pointer") {
+    FilledPane pane("A*abc", {{L"BalloonTooltips", true}});
+    Set(pane.Group('A'), {{L"ToolTipText", L"Group"}});
+    Set(pane.Item('a'), {{L"ToolTipText", L"\u65E5\u672C\u8A9E \u03A9"}});
+    Set(pane.Item('b'), {{L"ToolTipText", L"  "}});
+    const std::pair<POINT, std::string> tips[] = {
+        {pane.At('A'), "Group"},      {pane.CloseButtonOf('A'), "Close this Group"},
+        {pane.At('b'), "no tooltip"}, {pane.At('a'), ToAnsi(L"\u65E5\u672C\u8A9E \u03A9", CP_UTF8)},
+        {pane.At('c'), "no tooltip"},
+    };
+    for (const auto& [point, text] : tips) {
+        pane.MoveCursor(point);
+        CHECK(ToolTipText() == text);
+    }
+
+    pane.Hover('a');
+    pane.MoveCursor({pane.At('a').x + 1, pane.At('a').y});
+    CHECK(PumpUntil([] { return IsWindowVisible(FindToolTip()); }));
+    CHECK((GetWindowLongW(FindToolTip(), GWL_STYLE) & TTS_BALLOON) != 0);
+    Set(pane.Group('A'), {{L"ExpandableState", eSDCollapsed}});
+    CHECK(!FindToolTip());
+
+    pane.Hover('A');
+    REQUIRE(FindToolTip());
+    pane.Close();
+    CHECK(PumpUntil([] { return !FindToolTip(); }));
+}
+
+TEST_CASE("the wheel scrolls, and hits follow the scrolled content") {
+    FilledPane pane(kLongContent);
+    const POINT point = pane.At('b');
+    pane.Click(point);
+    pane.Hover('a');
+    TurnWheel(-1);
+    CHECK(ScrollOffset(pane) == 36);
+    CHECK(pane.Hot().find('a') == std::string::npos);
+    pane.TakeEvents();
+    pane.Click(point);
+    CHECK(pane.TakeActions() == Log{"ItemClick(d)"});
+    TurnWheel(5);
+    CHECK(ScrollOffset(pane) == 0);
+}
+
+TEST_CASE("a click on the scroll bar scrolls a line, and takes the focus") {
+    FilledPane pane(kLongContent);
+    SetFocus(pane.Form().AddChild(L"EDIT", L"", RectAt(240, 0, 100, 20)));
+    pane.MoveCursor({212, 392});
+    // The bar keeps the thread until the button is up, so both halves are sent at once.
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    ReleaseButton();
+    CHECK(ScrollOffset(pane) == 12);
+    CHECK(GetFocus() == pane.Window());
+    CHECK(pane.TakeActions() == Log{});
+}
+
+}  // namespace
+}  // namespace sidedeck::test
