@@ -2,8 +2,10 @@
 # The Debian packages that each command needs, and their installation.
 
 BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-win32 mingw-w64-tools libwine-dev:i386
-    libwine:i386 python3 doctest-dev libz-mingw-w64-dev python3)
+    libwine:i386 python3 doctest-dev libz-mingw-w64-dev)
 WINE_PACKAGES=(wine wine32:i386 fonts-wine xvfb xauth)
+# The server of wine64 serves 32-bit programs too, and needs no emulating.
+EMULATOR_PACKAGES=(wine64 gcc)
 FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-dev zlib1g-dev)
 
 as_root() {

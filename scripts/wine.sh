@@ -7,7 +7,8 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # Without these the first start waits for downloads, and a crash waits for a debugger's dialog.
 export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,winemenubuilder.exe="
 
-source "$(dirname "${BASH_SOURCE[0]}")/styles.sh"
+source "$ROOT/scripts/emulator.sh"
+source "$ROOT/scripts/styles.sh"
 
 POSED_VERSIONS=(win98 nt40 win2k winxp win2003 vista win7 win81)
 display_pid=
@@ -52,6 +53,7 @@ create_prefix() {
 
 # Keeps one server up until stop_wine, since starting one for each program takes seconds.
 start_wine() {
+    emulate_wine_if_needed
     trap stop_wine EXIT
     if [ -z "${DISPLAY:-}" ]; then
         start_private_display
