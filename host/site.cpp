@@ -25,6 +25,10 @@ HRESULT Site::Load() {
     return m_options.stream ? persistent->Load(m_options.stream.get()) : persistent->InitNew();
 }
 
+HRESULT Site::Told() const noexcept {
+    return m_options.onCall ? Guarded(m_options.onCall) : S_OK;
+}
+
 void Site::Close() {
     const ComPtr<Site> alive(this);
     const auto object = As<IOleObject>();
@@ -72,6 +76,7 @@ HRESULT Site::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** d
 }
 
 HRESULT Site::OnControlInfoChanged() noexcept {
+    Told();
     return Guarded([&] {
         CONTROLINFO info{sizeof info, nullptr, 0, 0};
         if (const auto control = As<IOleControl>()) control->GetControlInfo(&info);
@@ -91,6 +96,7 @@ HRESULT Site::GetExtendedControl(IDispatch** extender) noexcept {
 
 // A control has the keyboard for as long as it has the focus.
 HRESULT Site::OnFocus(BOOL gained) noexcept {
+    Told();
     const auto object = As<IOleInPlaceObject>();
     return object && !gained ? object->UIDeactivate() : S_OK;
 }
@@ -103,6 +109,7 @@ IUnknown* Site::FindInterface(REFIID iid) noexcept {
 
 HRESULT Site::Call(DISPID member, Arguments, Variant& result) {
     using enum SiteOptions::Mode;
+    Told();
     if (member != DISPID_AMBIENT_USERMODE || m_options.mode == Untold) return DISP_E_MEMBERNOTFOUND;
     result = Variant(m_options.mode == Run);
     return S_OK;

@@ -22,6 +22,9 @@ struct SiteOptions {
     // The window that the control goes into, if not the form itself.
     HWND container = nullptr;
     bool activate = true;
+    // Stands for the container's own code, which runs whenever the control tells the site
+    // something.
+    std::function<void()> onCall{};
 };
 
 // The place of one control on a form. Form::AddControl makes it.
@@ -53,21 +56,21 @@ public:
     STDMETHODIMP GetContainer(IOleContainer** container) noexcept override {
         return Refuse(E_NOINTERFACE, container);
     }
-    STDMETHODIMP ShowObject() noexcept override { return S_OK; }
+    STDMETHODIMP ShowObject() noexcept override { return Told(); }
     STDMETHODIMP OnShowWindow(BOOL) noexcept override { return S_OK; }
     STDMETHODIMP RequestNewObjectLayout() noexcept override { return E_NOTIMPL; }
 
     STDMETHODIMP GetWindow(HWND* window) noexcept override { return Answer(Container(), window); }
     STDMETHODIMP ContextSensitiveHelp(BOOL) noexcept override { return E_NOTIMPL; }
     STDMETHODIMP CanInPlaceActivate() noexcept override { return S_OK; }
-    STDMETHODIMP OnInPlaceActivate() noexcept override { return S_OK; }
-    STDMETHODIMP OnUIActivate() noexcept override { return S_OK; }
+    STDMETHODIMP OnInPlaceActivate() noexcept override { return Told(); }
+    STDMETHODIMP OnUIActivate() noexcept override { return Told(); }
     STDMETHODIMP GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document,
                                   RECT* position, RECT* clip,
                                   OLEINPLACEFRAMEINFO* info) noexcept override;
     STDMETHODIMP Scroll(SIZE) noexcept override { return E_NOTIMPL; }
-    STDMETHODIMP OnUIDeactivate(BOOL) noexcept override { return S_OK; }
-    STDMETHODIMP OnInPlaceDeactivate() noexcept override { return S_OK; }
+    STDMETHODIMP OnUIDeactivate(BOOL) noexcept override { return Told(); }
+    STDMETHODIMP OnInPlaceDeactivate() noexcept override { return Told(); }
     STDMETHODIMP DiscardUndoState() noexcept override { return S_OK; }
     STDMETHODIMP DeactivateAndUndo() noexcept override { return E_NOTIMPL; }
     STDMETHODIMP OnPosRectChange(LPCRECT) noexcept override { return E_NOTIMPL; }
@@ -85,6 +88,7 @@ private:
     // The ambient properties.
     HRESULT Call(DISPID member, Arguments, Variant& result) override;
     HRESULT Load();
+    HRESULT Told() const noexcept;
     HWND Container() const { return m_options.container ? m_options.container : m_frame->Window(); }
 
     ComPtr<Frame> m_frame;

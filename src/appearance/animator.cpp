@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "appearance/frame_skip.h"
+#include "infra/display_flags.h"
 
 namespace sidedeck {
 namespace {
@@ -33,7 +34,6 @@ void Animator::AnimateGroup(CGroupInternal& group, eExpandedState target) {
 }
 
 std::optional<int> Animator::FrameSkipFor(const CGroupInternal& group) const {
-    constexpr int kLowColorDepth = 8;
     if (m_settings.m_bNoAnimate || !m_settings.m_bAllowDrawing ||
         m_theme.ColorDepth() <= kLowColorDepth || group.ItemCount() > kMostAnimatedItems ||
         group.IsMoving()) {
@@ -48,7 +48,7 @@ void Animator::MovePanel(CGroupInternal& group, bool expanding, int frameSkip) {
     const ScopedValue moving(expanding ? group.Expanding : group.Collapsing, true);
     const ScopedValue fading(group.PanelAlpha, CGroupInternal::kOpaque);
 
-    const int range = group.PanelHeightWith(m_layout.HasScrollBar());
+    const int range = group.PanelHeight;
     frameSkip = std::max(frameSkip, range / kLongestPanelStep / kMostFrames);
     for (int frame = 1, travelled = 1; travelled < range;
          travelled += std::min(++frame, kLongestPanelStep)) {
@@ -74,7 +74,7 @@ void Animator::EnsureGroupVisible(GroupID id) {
     const int clientHeight = HeightOf(m_layout.ClientRect());
     const int top = group->Top - m_layout.ScrollOffset();
     const int height = m_settings.PostSpacing() / 2 + m_layout.GroupOffset() + group->HeaderHeight +
-                       group->PanelHeightScroll;
+                       group->PanelHeight;
     if (top >= 0 && top + height <= clientHeight) return;
 
     const auto busy = m_pane.Store().MarkBusy();
@@ -86,11 +86,11 @@ void Animator::ScrollItemIntoView(const CGroupInternal& group, ItemID id) {
     const ItemRef item = wanted ? *wanted : group.ItemAt(group.ItemCount());
     if (!item || !m_layout.HasScrollBar()) return;
 
-    int top = group.Top + group.HeaderHeight + item->Top - Layout::kPanelTopPadding;
+    int top = group.Top + group.ShownHeaderHeight() + item->Top - Layout::kPanelTopPadding;
     // An item that is gone counts as lying just below the last one.
-    if (!wanted) top += item->HeightScroll + CGroupInternalItem::Spacing;
+    if (!wanted) top += item->Height + CGroupInternalItem::Spacing;
     const int inView = top - m_layout.ScrollOffset();
-    if (inView >= 0 && inView + item->HeightScroll <= HeightOf(m_layout.ClientRect())) return;
+    if (inView >= 0 && inView + item->Height <= HeightOf(m_layout.ClientRect())) return;
     ScrollSmoothly(top, kFirstItemScrollStep);
 }
 

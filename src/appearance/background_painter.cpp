@@ -32,7 +32,7 @@ void PaintShellStyle(HDC dc, const RECT& area, const Theme& theme) {
     const CDib32* bitmap = theme.Bitmaps().PaneBackground();
     if (style.bitmap != 0 && bitmap) {
         StretchOrTile(dc, area, *bitmap, !style.IsBitmapTiled());
-    } else if (!theme.ShellStyleMissing()) {
+    } else if (style.bitmap == 0 && !theme.ShellStyleMissing()) {
         DrawGradient(dc, style.fillColor1, style.fillColor2, area, style.IsGradientHorizontal());
     } else {
         FillSolid(dc, area, SystemColor(COLOR_WINDOW));

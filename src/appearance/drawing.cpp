@@ -120,7 +120,7 @@ bool modUtility::IsLowColorDisplay(HDC dc) {
     using modUtilityV1::GetBitsPerPixel;
     const int depth =
         dc ? GetBitsPerPixel(dc) : GetBitsPerPixel(WindowDC(GetDesktopWindow()).get());
-    return PerThread<DisplayFlags>().g_bLowColorDisplay = depth >= 1 && depth <= 8;
+    return PerThread<DisplayFlags>().g_bLowColorDisplay = depth >= 1 && depth <= kLowColorDepth;
 }
 
 void modUtilityV1::DrawDottedFocusRect(HDC dc, const RECT& area) {

@@ -135,7 +135,7 @@ RECT ItemPainter::HitArea(const CGroupInternalItem& item, const RECT& area,
     constexpr int kIconRoom = 30;
     constexpr int kPadding = 4;
     const int width = Bounded(WidthOf(MeasureText(m_dc, text, textArea))) + kIconRoom;
-    const int height = item.HeightWith(m_scene.layout.HasScrollBar()) + kPadding;
+    const int height = item.Height + kPadding;
 
     RECT hit = RectAt(area.left - kLead, area.top - kLead, width, height);
     if (m_settings.m_bRightToLeft) {

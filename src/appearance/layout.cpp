@@ -9,11 +9,11 @@ constexpr int kTallIconRoom = 10;  // Above the first header, which a 48-pixel i
 constexpr int kPlaceholderTopPadding = 2;
 constexpr int kTextOverlap = 2;
 
-int AdvanceOf(const CGroupInternalItem& item, int height, int linkSpacing) {
+int AdvanceOf(const CGroupInternalItem& item, int linkSpacing) {
     switch (item.ItemType) {
-        case eSDLink: return height + linkSpacing;
-        case eSDText: return height - kTextOverlap;
-        default: return height + CGroupInternalItem::Spacing;
+        case eSDLink: return item.Height + linkSpacing;
+        case eSDText: return item.Height - kTextOverlap;
+        default: return item.Height + CGroupInternalItem::Spacing;
     }
 }
 
@@ -41,6 +41,9 @@ void Layout::ApplyTaskItemIconSize() {
     const int size = m_settings.m_lTaskItemIconSize;
     m_lGroupOffset = MetricsOf(size).groupOffset;
     if (size >= eSD16x16 && size <= eSD48x48) m_lItemSpacing = MetricsOf(size).itemSpacing;
+}
+
+void Layout::HandOutItemSpacing() {
     for (const GroupRef& group : m_store.Groups()) group->ItemSpacing = m_lItemSpacing;
 }
 
@@ -52,7 +55,7 @@ bool Layout::MeasureItems(CGroupInternal& group) {
         const int height = item->Visible ? m_measurer.MeasureItem(*item, windowWidth) : 0;
         if (item->Visible) item->LayoutGroupID = group.ID;
         changed = changed || height != item->Height;
-        item->Height = item->HeightScroll = height;
+        item->Height = height;
     }
     group.RecalcPanelHeights();
     return changed;
@@ -75,8 +78,8 @@ void Layout::RecalcLayout() {
         PositionGroups();
     } else {
         MeasureHeaders();
-        // The bar changes the heights it was decided by. They never shrink with it, so this ends
-        // by itself, unless a handler keeps changing the pane whenever the bar comes or goes.
+        // A bar that has just come gets its range in a second pass. More are needed only where the
+        // host changes the pane whenever the bar comes or goes.
         constexpr int kMostPasses = 3;
         for (int pass = 0; pass < kMostPasses && IsRunning(); ++pass) {
             if (!UpdateScrollBar(PositionGroups())) break;
@@ -114,7 +117,7 @@ int Layout::RoomBeforeGroup(bool first) const {
 int Layout::ShownHeight(const CGroupInternal& group) const {
     const int header = group.HasHeaderContent() ? group.HeaderHeight : kBlankHeaderRoom;
     if (group.IsMoving()) return header + group.AnimatedPanelHeight;
-    return header + (group.IsExpanded() ? group.PanelHeightWith(HasScrollBar()) : 0);
+    return header + (group.IsExpanded() ? group.PanelHeight : 0);
 }
 
 void Layout::PositionItems(const CGroupInternal& group) const {
@@ -122,11 +125,10 @@ void Layout::PositionItems(const CGroupInternal& group) const {
     if (!first) return;
     int y = first->ItemType == eSDLink ? MetricsOf(m_settings.m_lTaskItemIconSize).firstItemTop
                                        : kPanelTopPadding;
-    const bool scrollBar = HasScrollBar();
     for (const ItemRef& item : group.Items()) {
         if (!item->Visible) continue;
         item->Top = y + (item->ItemType == eSDPlaceHolder ? kPlaceholderTopPadding : 0);
-        y = Stacked(item->Top, AdvanceOf(*item, item->HeightWith(scrollBar), m_lItemSpacing));
+        y = Stacked(item->Top, AdvanceOf(*item, m_lItemSpacing));
     }
 }
 
@@ -148,12 +150,12 @@ bool Layout::UpdateScrollBar(int totalHeight) {
 RECT Layout::GetGroupRect(const CGroupInternal& group, const RECT& client) const {
     const int top = group.Top - ScrollOffset();
     return {client.left + m_settings.Margin(), top, client.right - m_settings.Margin(),
-            top + group.HeaderHeight + group.PanelHeightWith(HasScrollBar())};
+            top + group.HeaderHeight + group.PanelHeight};
 }
 
 RECT Layout::GetHeaderRect(const CGroupInternal& group, const RECT& client) const {
     RECT header = GetGroupRect(group, client);
-    header.bottom = header.top + (group.HasHeaderContent() ? group.HeaderHeight : 0);
+    header.bottom = header.top + group.ShownHeaderHeight();
     return header;
 }
 
@@ -177,7 +179,7 @@ int Layout::ItemLeft(ItemID id) const {
 
 int Layout::ItemHeight(ItemID id) const {
     const ItemRef item = LaidOutItem(id);
-    return item ? item->HeightWith(HasScrollBar()) : 0;
+    return item ? item->Height : 0;
 }
 
 void Layout::PlaceControls(Placing which) {
@@ -194,7 +196,7 @@ void Layout::PositionHostedControl(const CGroupInternal& group, CGroupInternalIt
     if (item.ItemType != eSDPlaceHolder || !m_store.GetItemInternal(item.ID)) return;
     const HostedControl::Place place{
         .left = 2 * m_settings.Margin(),
-        .top = group.Top + group.HeaderHeight + item.Top - ScrollOffset(),
+        .top = group.Top + group.ShownHeaderHeight() + item.Top - ScrollOffset(),
         .width = WidthOf(ClientRect()) - 4 * m_settings.Margin(),
         .visible = group.Visible && item.Visible && group.ID != m_lAnimatedGroupID &&
                    (group.IsExpanded() || group.Expanding),

@@ -28,6 +28,8 @@ public:
     // Of the two icon sizes, the one set last decides the room before a group.
     void ApplyExpandoIconSize();
     void ApplyTaskItemIconSize();
+    // A new group has no room under its links until this is called.
+    void HandOutItemSpacing();
     int GroupOffset() const { return m_lGroupOffset; }
     int ItemSpacing() const { return m_lItemSpacing; }
 

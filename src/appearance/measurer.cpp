@@ -50,11 +50,13 @@ int Measurer::MeasureHeader(CGroupInternal& group, int windowWidth) const {
     if (!modVersionEx::IsNT()) return CGroupInternal::kStandardHeaderHeight;
 
     const int width = HeaderCaptionWidth(group, windowWidth);
-    return group.CaptionMeasure.Height(group.Caption, m_paneFont, {.boxWidth = width}, [&] {
+    // The glyph needs a line's room even where there is no caption.
+    const std::wstring caption = group.Caption.empty() && group.Expandable ? L" " : group.Caption;
+    return group.CaptionMeasure.Height(caption, m_paneFont, {.boxWidth = width}, [&] {
         constexpr int kRunawayHeight = 620;
         const Selection font(m_dc.get(), m_fonts.Header());
         const int height =
-            HeightOf(MeasureText(m_dc.get(), group.Caption, {0, 0, width, 0})) + kHeaderPadding;
+            HeightOf(MeasureText(m_dc.get(), caption, {0, 0, width, 0})) + kHeaderPadding;
         return height == kRunawayHeight ? 2 * CGroupInternal::kStandardHeaderHeight
                                         : Bounded(height);
     });

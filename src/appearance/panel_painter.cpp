@@ -175,7 +175,7 @@ void PanelPainter::PaintItems(HDC dc) const {
     for (const ItemRef& item : m_group.Items()) {
         const int top = panelTop + item->Top;
         if (item->Visible && top - kOverhang < m_client.bottom &&
-            top + item->HeightScroll + kOverhang > m_client.top) {
+            top + item->Height + kOverhang > m_client.top) {
             painter.PaintItem(*item);
         }
     }

@@ -14,8 +14,6 @@
 namespace sidedeck {
 namespace {
 
-constexpr int kLowColorDepth = 8;
-
 void AllowBlendingLibrary(bool allowed) {
     PerThread<DisplayFlags>().g_bUseMsimg32 =
         allowed && modVersionEx::IsDllAvailable("Msimg32.dll");
@@ -75,9 +73,8 @@ bool Theme::FollowSystemChange() {
     return lowColor;
 }
 
-bool Theme::FollowColorDepth(int bitsPerPixel) {
-    const bool changed = bitsPerPixel != m_lColorDepth;
-    if (changed) {
+void Theme::FollowColorDepth(int bitsPerPixel) {
+    if (bitsPerPixel != m_lColorDepth) {
         if (MayLoadShellStyle()) LoadShellStyle();
         ResetColorValues();
         m_lColorDepth = bitsPerPixel;
@@ -86,7 +83,6 @@ bool Theme::FollowColorDepth(int bitsPerPixel) {
         m_bAskWindowsForTheme = true;
         m_bShellStyleMode = false;
     }
-    return changed;
 }
 
 void Theme::ShutDown() {

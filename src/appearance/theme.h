@@ -34,8 +34,8 @@ public:
     // For a change of display, colours, settings or style. True when a low-colour display made it
     // apply ThemeMode::DoNotAsk.
     bool FollowSystemChange();
-    // For every frame. True when the depth has changed and the look was loaded again.
-    bool FollowColorDepth(int bitsPerPixel);
+    // For every frame. The look is loaded again when the depth has changed.
+    void FollowColorDepth(int bitsPerPixel);
     void SetColorDepth(int bitsPerPixel) { m_lColorDepth = bitsPerPixel; }
     // Frees the bitmaps and the visual-styles data.
     void ShutDown();

@@ -39,7 +39,7 @@ bool Clicks::Close(const GroupRef& group) {
     group->Visible = false;
     group->ClearHeaderHotPressed();
     m_layout.ShowGroupControls(*group, false);
-    m_layout.RecalcLayout();
+    m_pane.RecalcLayout();
     m_pane.Repaint();
     m_events.HeaderClosed(group);
     return true;

@@ -1,26 +1,33 @@
 #include "control/hit_test.h"
 
+#include <algorithm>
+
 namespace sidedeck {
 namespace {
 
-constexpr int kLinkReach = 12;
 constexpr int kMirroredLinkReach = 33;
+
+// A caption stands two and a half margins in, so a margin wider than the usual one moves its end.
+int LinkReach(int margin) {
+    constexpr int kUsualMargin = 12;
+    return kUsualMargin + std::max(margin - kUsualMargin, 0) * 5 / 2;
+}
 
 // A little larger than the text, so that neighbouring links leave no gap.
 RECT LinkArea(const CGroupInternalItem& item, const RECT& header, const Layout& layout,
-              bool rightToLeft) {
+              const Settings& settings) {
     const int top = header.bottom + item.Top;
-    RECT area{header.left, top - 1, header.right, top + item.HeightWith(layout.HasScrollBar()) + 2};
-    if (rightToLeft) {
+    RECT area{header.left, top - 1, header.right, top + item.Height + 2};
+    if (settings.m_bRightToLeft) {
         area.left = area.right - item.RectWidth() - kMirroredLinkReach;
     } else {
-        area.right = layout.ItemSpacing() + item.RectWidth() + kLinkReach;
+        area.right = layout.ItemSpacing() + item.RectWidth() + LinkReach(settings.Margin());
     }
     return Moved(area, Bounded(item.Indent), 0);
 }
 
 Hit HitGroup(POINT point, const GroupRef& group, const RECT& header, const Layout& layout,
-             bool rightToLeft) {
+             const Settings& settings) {
     if (PtInRect(&header, point)) {
         const bool onButton = point.x >= header.right - Layout::kCloseButtonWidth;
         return {group, nullptr, group->Closeable && onButton};
@@ -31,8 +38,7 @@ Hit HitGroup(POINT point, const GroupRef& group, const RECT& header, const Layou
     Hit hit;
     for (const ItemRef& item : group->Items()) {
         if (!item->Visible || !item->IsActiveLink()) continue;
-        const RECT area = LinkArea(*item, header, layout, rightToLeft);
-        if (area.top > point.y) break;
+        const RECT area = LinkArea(*item, header, layout, settings);
         if (PtInRect(&area, point)) hit = {group, item};
     }
     return hit;
@@ -54,7 +60,8 @@ Hit HitTest(POINT point, const GroupStore& store, const Layout& layout, const Se
     for (const GroupRef& group : store.Groups()) {
         if (!group->Visible) continue;
         const RECT header = layout.GetHeaderRect(*group, client);
-        if (Hit hit = HitGroup(point, group, header, layout, settings.m_bRightToLeft)) return hit;
+        if (header.top > point.y) continue;
+        if (Hit hit = HitGroup(point, group, header, layout, settings)) return hit;
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "infra/geometry.h"
 #include "infra/optional_apis.h"
 
 namespace sidedeck {
@@ -23,6 +24,9 @@ void MouseTracking::Start(HWND window) {
 }
 
 void MouseTracking::Arm() {
+    if (m_bLeaveTracking && m_bHoverTracking) return;
+    // A request made with the pointer elsewhere may never be answered, and would block the next.
+    if (!IsUnderCursor(m_hWnd)) return;
     if (!m_bLeaveTracking) m_bLeaveTracking = TrackMouse(TME_LEAVE);
     if (!m_bHoverTracking) m_bHoverTracking = TrackMouse(TME_HOVER, kFirstHoverTime);
 }
@@ -39,6 +43,8 @@ bool MouseTracking::OnLeave() {
 }
 
 bool MouseTracking::TrackMouse(DWORD flags, DWORD hoverTime) const {
+    // Windows adds a request to those before it, but under Wine it replaces them.
+    if (m_bLeaveTracking) flags |= TME_LEAVE;
     TRACKMOUSEEVENT request{sizeof request, flags, m_hWnd, hoverTime};
     return m_track && m_track(&request);
 }

@@ -118,8 +118,12 @@ void Pointer::OnLeave() {
     if (m_tracking.OnLeave() && Mark({})) m_pane.Repaint();
 }
 
-void Pointer::DropStaleMarks() {
-    if (m_marked && m_marked != UnderCursor()) Mark({});
+bool Pointer::FollowContent() {
+    const Hit hit = UnderCursor();
+    if (hit == m_marked) return false;
+    Mark(hit);
+    Hover(hit);
+    return true;
 }
 
 bool Pointer::TakesPresses() const {
@@ -142,8 +146,7 @@ bool Pointer::Mark(Hit hit, bool pressed) {
 }
 
 void Pointer::MoveOutside() {
-    if (m_marked.item) Mark({});
-    DropStaleMarks();
+    if (m_marked.item || m_marked != UnderCursor()) Mark({});
     m_pane.Repaint();
 }
 

@@ -31,8 +31,8 @@ public:
 
     // For when the pane has changed under a pointer that stands still.
     void Recheck();
-    // Unmarks what has moved away from under the pointer, and leaves the repaint to the caller.
-    void DropStaleMarks();
+    // The same without an event or a repaint. True when the picture has to change.
+    bool FollowContent();
     void SetToolTip(const std::wstring& text, const std::wstring& title);
 
 private:

@@ -65,7 +65,7 @@ void Sidedeck::UserControl_WriteProperties(PropertyBag& bag) {
 void Sidedeck::InitControl() {
     if (!hWnd()) return;
     UpdateControlHooks();
-    if (m_layout.IsRunning()) return;
+    if (m_layout.IsRunning()) return AcceleratorsChanged();
     m_layout.Start(hWnd());
     ConnectScroller();
     m_pointer.Start();
@@ -104,7 +104,7 @@ void Sidedeck::ConnectScroller() {
     CScroller& scroller = m_layout.Scroller();
     scroller.Change = scroller.Scroll = [this](ScrollBar) {
         const auto alive = KeepAlive();
-        m_pointer.DropStaleMarks();
+        m_pointer.FollowContent();
         PositionHostedControls();
         Repaint();
     };

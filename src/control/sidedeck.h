@@ -21,6 +21,9 @@ class Sidedeck final : public PlainProperties, private Pane {
 public:
     Sidedeck();
 
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) noexcept override {
+        return UserControl::QueryInterface(iid, out);
+    }
     STDMETHODIMP_(ULONG) AddRef() noexcept override { return UserControl::AddRef(); }
     STDMETHODIMP_(ULONG) Release() noexcept override { return UserControl::Release(); }
 
@@ -116,6 +119,7 @@ private:
     void UserControl_KeyPress(short keyAscii) override { m_keyboard.KeyPress(keyAscii); }
 
     // Pane: sidedeck_pane.cpp.
+    void RecalcLayout() override;
     void Repaint() override;
     void Resize() override;
     void FrameChanged() override;
@@ -124,6 +128,7 @@ private:
     void AcceleratorsChanged() override;
     void AnimateGroup(const GroupRef& group, eExpandedState target) override;
     void EnsureItemVisible(GroupID group, ItemID item) override;
+    void RemeasureAndShow();
     bool Render();
 
     GroupStore& Store() override { return m_store; }
@@ -133,7 +138,6 @@ private:
     bool UnicodeEnabled() const override { return m_settings.m_bUnicodeEnabled; }
     ComPtr<IFontDisp> TextFont() const override { return m_settings.m_fnt; }
     bool MeasureItems(CGroupInternal& group) override { return m_layout.MeasureItems(group); }
-    void RecalcLayout() override { m_layout.RecalcLayout(); }
     void PositionHostedControls() override { m_layout.PositionHostedControls(); }
     void EnsureGroupVisible(GroupID group) override { m_animator.EnsureGroupVisible(group); }
     GroupID FocusGroupID() const override { return m_focus.element.m_lFocusGroupID; }

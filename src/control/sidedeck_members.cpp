@@ -97,18 +97,15 @@ HRESULT Sidedeck::get_AllowDrawing(VARIANT_BOOL* value) noexcept {
 HRESULT Sidedeck::put_AllowDrawing(VARIANT_BOOL value) noexcept {
     return Set<bool>(value, [&](bool allow) {
         if (allow == m_settings.m_bAllowDrawing) return;
-        if (allow) {
-            ResumeDrawing();
-        } else {
-            m_settings.m_bAllowDrawing = false;
-        }
+        m_settings.m_bAllowDrawing = allow;
+        if (allow) ApplyTaskItemIconSize();
         PropertyChanged(L"AllowDrawing");
     });
 }
 
 // Items that were added or changed while drawing was off have not been measured.
 void Sidedeck::ResumeDrawing() {
-    if (!std::exchange(m_settings.m_bAllowDrawing, true)) ApplyTaskItemIconSize();
+    if (!std::exchange(m_settings.m_bAllowDrawing, true)) RemeasureAndShow();
 }
 
 HRESULT Sidedeck::get_Expandos(_Expandos** value) noexcept {

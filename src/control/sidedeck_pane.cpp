@@ -6,6 +6,11 @@
 
 namespace sidedeck {
 
+void Sidedeck::RecalcLayout() {
+    m_layout.RecalcLayout();
+    m_pointer.FollowContent();
+}
+
 void Sidedeck::Repaint() {
     if (Render()) UserControl::Refresh();
 }
@@ -37,11 +42,16 @@ void Sidedeck::FrameChanged() {
 
 void Sidedeck::ApplyTaskItemIconSize() {
     m_layout.ApplyTaskItemIconSize();
+    RemeasureAndShow();
+    PropertyChanged(L"TaskItemIconSize");
+}
+
+void Sidedeck::RemeasureAndShow() {
+    m_layout.HandOutItemSpacing();
     m_layout.RemeasureAllItems();
     Resize();
     // Only painting tells the width at which a caption wraps.
-    const bool rewrapped = m_layout.RemeasureAllItems();
-    Changed(L"TaskItemIconSize", rewrapped ? Effect::Layout : Effect::None);
+    if (m_layout.RemeasureAllItems()) Resize();
 }
 
 void Sidedeck::RebuildThemeBitmaps() {
@@ -61,6 +71,7 @@ void Sidedeck::AnimateGroup(const GroupRef& group, eExpandedState target) {
     m_pointer.SetToolTip({}, {});
     m_sounds.PlayExpandSound(target == eSDExpanded, group->Expandable);
     m_animator.AnimateGroup(*group, target);
+    if (m_pointer.FollowContent()) Repaint();
 }
 
 void Sidedeck::EnsureItemVisible(GroupID groupID, ItemID item) {

@@ -26,7 +26,6 @@ void CBitmapBrush::CreateFromDCArea(HDC dc, int x, int y, int width, int height)
 
 void CBitmapBrush::CreateFromBitmap(HBITMAP bitmap) {
     m_brush.reset(CreatePatternBrush(bitmap));
-    m_size = SizeOfBitmap(bitmap);
 }
 
 void CBitmapBrush::Fill(HDC dc, int x, int y, int width, int height, DWORD rop, DWORD backColor,

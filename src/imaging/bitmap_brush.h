@@ -14,7 +14,6 @@ public:
 
     void Destroy() { m_brush.reset(); }
     HBRUSH hBrush() const { return m_brush.get(); }
-    SIZE PatternSize() const { return m_size; }
 
     void CreateFromPicture(IPictureDisp* picture);
     void CreateFromDC(HDC dc, int width, int height) { CreateFromDCArea(dc, 0, 0, width, height); }
@@ -33,7 +32,6 @@ public:
 
 private:
     UniqueBrush m_brush;
-    SIZE m_size{};
 };
 
 }  // namespace sidedeck

@@ -52,10 +52,15 @@ void LoadPng(CIconBytes& icon, const std::wstring& path) {
     }
 }
 
-bool HasAlpha(const CDib32& image) {
-    bool found = false;
-    image.Rows().ForEach([&](Bgra pixel) { found = found || pixel.alpha != 0; });
-    return found;
+// Older 32-bit images leave the fourth byte 0. One that is all zeros is blank on purpose.
+bool ReliesOnMask(const CDib32& image) {
+    bool hasAlpha = false;
+    bool blank = true;
+    image.Rows().ForEach([&](Bgra pixel) {
+        hasAlpha = hasAlpha || pixel.alpha != 0;
+        blank = blank && pixel == Bgra{};
+    });
+    return !hasAlpha && !blank;
 }
 
 void LoadIcoBitmap(CIconBytes& icon, const CFileIcon& file, int number) {
@@ -68,8 +73,7 @@ void LoadIcoBitmap(CIconBytes& icon, const CFileIcon& file, int number) {
     int row = DepthIndex(file.ImageBitCount(number));
     if (row == kAlphaRow) {
         draw(IconPart::Color, SRCCOPY);
-        // Older 32-bit images leave the fourth byte 0, and rely on their mask.
-        if (!HasAlpha(image)) row = kTrueColorRow;
+        if (ReliesOnMask(image)) row = kTrueColorRow;
     }
     if (row != kAlphaRow) {
         // Where the mask is set, the two inversions cancel and leave the key colour.

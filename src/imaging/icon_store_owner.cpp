@@ -17,9 +17,13 @@ SharedIcon LoadedIcon(const std::wstring& file, const std::wstring& key) {
 
 }  // namespace
 
+bool StartsWithNumber(const std::wstring& key) {
+    return IsNumeric(key.substr(0, 1));
+}
+
 bool IconStoreOwner::LoadIconImageFromFile(const std::wstring& file, const std::wstring& key) {
     if (file.size() < kShortestFileName) return false;
-    if (key.empty() || IsNumeric(key.substr(0, 1)) || !IconKeyFree(key)) return false;
+    if (key.empty() || StartsWithNumber(key) || !IconKeyFree(key)) return false;
 
     const ComPtr<IconStoreOwner> self(this);
     const SharedIcon icon = LoadedIcon(file, key);

@@ -8,6 +8,9 @@
 
 namespace sidedeck {
 
+// Such a key could be taken for a position, so no icon may have it.
+bool StartsWithNumber(const std::wstring& key);
+
 // A COM object that keeps an icon store, and all that can be done with that store. The property
 // page finds it with Query<IconStoreOwner>. The interface is private to this library and cannot
 // be marshalled; it throws, so call it inside a guard.

@@ -4,6 +4,9 @@
 
 namespace sidedeck {
 
+// The most bits for a pixel that count as a display of few colours.
+constexpr int kLowColorDepth = 8;
+
 // What drawing may count on, as PerThread<DisplayFlags>(). The last decision of any control on a
 // thread holds for all of them.
 struct DisplayFlags {

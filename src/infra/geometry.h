@@ -48,4 +48,10 @@ inline RECT WindowExtentOf(HWND window) {
     return RectAt(0, 0, WidthOf(outer), HeightOf(outer));
 }
 
+// False too where a child or another window covers it.
+inline bool IsUnderCursor(HWND window) {
+    POINT cursor{};
+    return window && GetCursorPos(&cursor) && WindowFromPoint(cursor) == window;
+}
+
 }  // namespace sidedeck

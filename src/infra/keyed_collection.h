@@ -93,6 +93,13 @@ public:
         return true;
     }
 
+    // In one pass. The caller keeps the values alive, if their end may call out.
+    template <class Test>
+    void RemoveIf(Test test) {
+        std::erase_if(m_order, [&](const Entry* entry) { return test(entry->second); });
+        std::erase_if(m_entries, [&](const Entry& entry) { return test(entry.second); });
+    }
+
     void Clear() { const KeyedCollection ending = std::exchange(*this, KeyedCollection()); }
 
     // Takes the value at one position out and puts it in at another.

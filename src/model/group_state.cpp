@@ -9,12 +9,12 @@ bool SortsBefore(const ItemRef& a, const ItemRef& b) {
     return a->SortText() < b->SortText();
 }
 
-int RoomInPanel(const CGroupInternalItem& item, int height, int linkSpacing) {
+int RoomInPanel(const CGroupInternalItem& item, int linkSpacing) {
     switch (item.ItemType) {
-        case eSDLink: return height + linkSpacing;
+        case eSDLink: return item.Height + linkSpacing;
         case eSDImage: return Bounded(item.ImageItemData.Height);
-        case eSDText: return height;
-        default: return height + CGroupInternalItem::Spacing;
+        case eSDText: return item.Height;
+        default: return item.Height + CGroupInternalItem::Spacing;
     }
 }
 
@@ -26,12 +26,9 @@ void CGroupInternal::SetEnabled(bool enabled) {
 }
 
 void CGroupInternal::RecalcPanelHeights() {
-    PanelHeight = PanelHeightScroll = kEmptyPanelHeight;
+    PanelHeight = kEmptyPanelHeight;
     for (const ItemRef& item : m_items) {
-        if (!item->Visible) continue;
-        PanelHeight = Stacked(PanelHeight, RoomInPanel(*item, item->Height, ItemSpacing));
-        PanelHeightScroll =
-            Stacked(PanelHeightScroll, RoomInPanel(*item, item->HeightScroll, ItemSpacing));
+        if (item->Visible) PanelHeight = Stacked(PanelHeight, RoomInPanel(*item, ItemSpacing));
     }
 }
 
@@ -67,12 +64,12 @@ int CGroupInternal::PositionForNew(const ItemRef& item) {
 }
 
 void CGroupInternal::RemoveItem(const CGroupInternalItem& item) {
-    m_itemKeys.Remove(item.Key);
-    m_items.Remove(item.ID);
+    // The key of an item that is gone may be another's by now.
+    if (m_items.Remove(item.ID)) m_itemKeys.Remove(item.Key);
 }
 
 void CGroupInternal::ClearItems() {
-    PanelHeight = PanelHeightScroll = 0;
+    PanelHeight = 0;
     m_itemKeys.Clear();
     m_items.Clear();
 }

@@ -57,12 +57,11 @@ public:
     bool HeaderPressed = false;
     bool CloseButtonHot = false;
 
-    // Set by layout. The "Scroll" value holds while the scroll bar shows.
+    // Set by layout.
     int Top = 0;  // Before scrolling.
     int HeaderHeight = kStandardHeaderHeight;
     int ItemSpacing = 0;  // The room under each link.
     int PanelHeight = kEmptyPanelHeight;
-    int PanelHeightScroll = kEmptyPanelHeight;
     MeasureMemo CaptionMeasure;
 
     // Set by the animation. ExpandableState changes when the movement is over.
@@ -81,10 +80,8 @@ public:
     bool IsMoving() const { return Expanding || Collapsing; }
     // A header that can neither be worked nor read is not drawn and cannot be hit.
     bool HasHeaderContent() const { return Expandable || !Caption.empty(); }
+    int ShownHeaderHeight() const { return HasHeaderContent() ? HeaderHeight : 0; }
     void ClearHeaderHotPressed() { HeaderHot = HeaderPressed = CloseButtonHot = false; }
-    int PanelHeightWith(bool scrollBar) const {
-        return scrollBar ? PanelHeightScroll : PanelHeight;
-    }
     void RecalcPanelHeights();
 
     // In display order.

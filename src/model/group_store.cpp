@@ -26,6 +26,18 @@ std::pair<int, std::wstring> NewIDAndKey(const WantedKey& wanted, IsTaken isTake
     return {id, std::move(key)};
 }
 
+ItemRef MakeItem(const CGroupInternal& group, NewItem wanted) {
+    auto item = std::make_shared<CGroupInternalItem>();
+    std::tie(item->ID, item->Key) = NewIDAndKey(
+        wanted.key, [&](const std::wstring& key) { return group.FindItem(key) != nullptr; });
+    item->GroupID = group.ID;
+    item->Caption = std::move(wanted.caption);
+    item->IconKey = std::move(wanted.iconKey);
+    item->ItemType = wanted.itemType;
+    item->SortKey = std::move(wanted.sortKey);
+    return item;
+}
+
 void HideControls(const std::vector<ItemRef>& items) {
     for (const ItemRef& item : items) item->Control.Show(false);
 }
@@ -55,35 +67,44 @@ ItemRef GroupStore::GetItemInternal(ItemID id) const {
     return item ? *item : nullptr;
 }
 
+// An addition that fails at any point is taken back, since the host gets no object for it.
 GroupRef GroupStore::AddGroup(NewGroup wanted) {
-    GroupRef group = InsertGroup(std::move(wanted));
+    const GroupRef group = MakeGroup(std::move(wanted));
+    const OnFailure undo([&] { EraseGroup(*group); });
+    {
+        const auto busy = MarkBusy();
+        m_colGroups.Add(group->ID, group);
+        m_colGroupKeys.Add(group->Key, group->ID);
+        UpdateMnemonic({}, group->Caption);
+    }
     m_pane.FrameChanged();
     m_pane.Resize();
     return group;
 }
 
-GroupRef GroupStore::InsertGroup(NewGroup wanted) {
-    const auto busy = MarkBusy();
+GroupRef GroupStore::MakeGroup(NewGroup wanted) const {
     auto group = std::make_shared<CGroupInternal>();
     std::tie(group->ID, group->Key) = NewIDAndKey(
         wanted.key, [&](const std::wstring& key) { return m_colGroupKeys.Find(key) != nullptr; });
     group->Caption = wanted.caption == kOmittedAsText ? L" " : std::move(wanted.caption);
     group->IconKey = std::move(wanted.iconKey);
     group->SortItems = wanted.sorted;
-
-    const OnFailure undo([&] {
-        m_colGroups.Remove(group->ID);
-        m_colGroupKeys.Remove(group->Key);
-    });
-    m_colGroups.Add(group->ID, group);
-    m_colGroupKeys.Add(group->Key, group->ID);
-    UpdateMnemonic({}, group->Caption);
     return group;
 }
 
 ItemRef GroupStore::AddItem(const GroupRef& group, NewItem wanted) {
     if (!wanted.key.omitted && group->FindItem(wanted.key.text)) return nullptr;
-    ItemRef item = InsertItem(*group, std::move(wanted));
+    const ItemRef item = MakeItem(*group, std::move(wanted));
+    const OnFailure undo([&] {
+        EraseItem(*group, *item);
+        group->RecalcPanelHeights();
+    });
+    {
+        const auto busy = MarkBusy();
+        m_colItems.Add(item->ID, item);
+        group->AddItem(item);
+        UpdateMnemonic({}, item->Caption);
+    }
     if (m_pane.AllowDrawing()) {
         m_pane.MeasureItems(*group);
         m_pane.FrameChanged();
@@ -94,36 +115,13 @@ ItemRef GroupStore::AddItem(const GroupRef& group, NewItem wanted) {
     return item;
 }
 
-ItemRef GroupStore::InsertItem(CGroupInternal& group, NewItem wanted) {
-    const auto busy = MarkBusy();
-    auto item = std::make_shared<CGroupInternalItem>();
-    std::tie(item->ID, item->Key) = NewIDAndKey(
-        wanted.key, [&](const std::wstring& key) { return group.FindItem(key) != nullptr; });
-    item->GroupID = group.ID;
-    item->Caption = std::move(wanted.caption);
-    item->IconKey = std::move(wanted.iconKey);
-    item->ItemType = wanted.itemType;
-    item->SortKey = std::move(wanted.sortKey);
-
-    const OnFailure undo([&] {
-        m_colItems.Remove(item->ID);
-        group.RemoveItem(*item);
-    });
-    m_colItems.Add(item->ID, item);
-    group.AddItem(item);
-    UpdateMnemonic({}, item->Caption);
-    return item;
-}
-
 // In each removal the collections are made whole before the host's controls hear of it.
 void GroupStore::RemoveGroup(const Selector& selector) {
     const GroupRef group = GetGroup(selector);
     if (!group) return;
     {
         const auto busy = MarkBusy();
-        m_colGroupKeys.Remove(group->Key);
-        m_colGroups.Remove(group->ID);
-        EraseItems(*group);
+        EraseGroup(*group);
     }
     m_pane.RecalcLayout();
     m_pane.Repaint();
@@ -134,8 +132,7 @@ void GroupStore::RemoveItems(GroupID groupID, const Selector& selector) {
     const ItemRef item = group ? group->FindItem(selector) : nullptr;
     if (!item) return;
     const auto busy = MarkBusy();
-    m_colItems.Remove(item->ID);
-    group->RemoveItem(*item);
+    EraseItem(*group, *item);
     item->Control.Show(false);
     ShowItemsRemoved(groupID);
 }
@@ -147,9 +144,19 @@ void GroupStore::ClearItems(const GroupRef& group) {
     ShowItemsRemoved(group->ID);
 }
 
+void GroupStore::EraseGroup(CGroupInternal& group) {
+    if (m_colGroups.Remove(group.ID)) m_colGroupKeys.Remove(group.Key);
+    EraseItems(group);
+}
+
+void GroupStore::EraseItem(CGroupInternal& group, const CGroupInternalItem& item) {
+    m_colItems.Remove(item.ID);
+    group.RemoveItem(item);
+}
+
 void GroupStore::EraseItems(CGroupInternal& group) {
     const std::vector<ItemRef> hosting = group.ItemsWithControls();
-    for (const ItemRef& item : group.Items()) m_colItems.Remove(item->ID);
+    m_colItems.RemoveIf([&](const ItemRef& item) { return item->GroupID == group.ID; });
     group.ClearItems();
     HideControls(hosting);
 }
@@ -197,9 +204,9 @@ void GroupStore::GroupChanged(GroupID id, Notify notify) {
 }
 
 void GroupStore::Remeasure(CGroupInternal& group) {
-    const std::pair before{group.PanelHeight, group.PanelHeightScroll};
+    const int before = group.PanelHeight;
     const bool itemsChanged = m_pane.MeasureItems(group);
-    if (before != std::pair{group.PanelHeight, group.PanelHeightScroll}) {
+    if (before != group.PanelHeight) {
         m_pane.FrameChanged();
         m_pane.Resize();
     } else if (itemsChanged) {

@@ -78,8 +78,9 @@ public:
     [[nodiscard]] ScopedValue<bool> MarkBusy() { return {m_bBusy, true}; }
 
 private:
-    GroupRef InsertGroup(NewGroup wanted);
-    ItemRef InsertItem(CGroupInternal& group, NewItem wanted);
+    GroupRef MakeGroup(NewGroup wanted) const;
+    void EraseGroup(CGroupInternal& group);
+    void EraseItem(CGroupInternal& group, const CGroupInternalItem& item);
     void EraseItems(CGroupInternal& group);
     void ShowItemsRemoved(GroupID group);
     void Remeasure(CGroupInternal& group);

@@ -51,6 +51,10 @@ void HostedControl::Show(bool visible) {
               ControlIsHandleType ? Variant(static_cast<short>(visible)) : Variant(visible));
 }
 
+void HostedControl::Dismiss() const {
+    PutByName(TaskItemControlPtr, L"Visible", Variant(short{0}));
+}
+
 void HostedControl::Refresh() const {
     CallByName(TaskItemControlPtr, L"Refresh");
 }

@@ -35,6 +35,8 @@ public:
     // 16 without a control.
     int GetHostedControlHeight() const;
     void Show(bool visible);
+    // Hides a control that has been replaced or detached.
+    void Dismiss() const;
     void Refresh() const;
 
     // A control that is known by its window handle is placed by the host, not by us.

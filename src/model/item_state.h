@@ -60,21 +60,20 @@ public:
     bool Hot = false;
     bool Pressed = false;
 
-    // Set by layout. The "Scroll" values hold while the scroll bar shows.
+    // Set by layout.
     sidedeck::GroupID LayoutGroupID = 0;  // 0 until the item is first measured while visible.
     int Top = 0;                          // Inside the panel.
     int Height = 0;
-    int HeightScroll = 0;
     MeasureMemo CaptionMeasure;
 
-    // Set by the painter: the width that the caption last had to fit.
+    // Set by the painter: the width that the caption last had to fit, without and with the scroll
+    // bar.
     int TextWidth = 0;
     int TextWidthScroll = 0;
 
     bool IsActiveLink() const { return ItemType == eSDLink && Enabled; }
     bool IsHotOrPressed() const { return Hot || Pressed; }
     void ClearHotPressed() { Hot = Pressed = false; }
-    int HeightWith(bool scrollBar) const { return scrollBar ? HeightScroll : Height; }
 
     // What a sorted group orders by: the sort key, or the caption while that is blank.
     const std::wstring& SortText() const {

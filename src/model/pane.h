@@ -11,11 +11,8 @@ class GroupStore;
 
 // What the model needs from the pane around it. Whatever lays out or repaints may run the host's
 // code, through an event or a hosted control, and that code may change or shut down the pane.
-class Pane {
+class Pane : public IUnknown {
 public:
-    virtual ULONG STDMETHODCALLTYPE AddRef() = 0;
-    virtual ULONG STDMETHODCALLTYPE Release() = 0;
-
     virtual GroupStore& Store() = 0;
     virtual HWND Window() const = 0;
     // What a hosted control takes as its `Container`.

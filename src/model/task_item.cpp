@@ -90,7 +90,7 @@ public:
     }
     STDMETHODIMP put_Visible(VARIANT_BOOL value) noexcept override {
         m_state->ClearHotPressed();
-        if (!value) m_state->Height = m_state->HeightScroll = 0;
+        if (!value) m_state->Height = 0;
         return Reshape(&Item::Visible, value, Notify::Remeasure);
     }
 
@@ -101,7 +101,7 @@ public:
         if (!value) return E_POINTER;
         const ComPtr<IDispatch> control(*value);
         return Run([&](Pane* pane) {
-            std::exchange(m_state->Control, {}).Show(false);
+            std::exchange(m_state->Control, {}).Dismiss();
             if (control && pane) Host(*pane, control.get());
             Announce(pane, Notify::Remeasure);
             m_state->ResetRect();
@@ -179,8 +179,10 @@ private:
     // Change, for a field that bears on where the item can be hit.
     template <class Field, class Argument>
     HRESULT Reshape(Field Item::*field, Argument argument, Notify notify) noexcept {
-        m_state->ResetRect();
-        return Change(field, argument, notify);
+        return Apply<Field>(argument, notify, [&](Field value) {
+            (*m_state).*field = std::move(value);
+            m_state->ResetRect();
+        });
     }
 
     HRESULT Geometry(int (Pane::*measure)(ItemID) const, LONG* value) noexcept {

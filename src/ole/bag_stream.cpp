@@ -259,14 +259,20 @@ private:
 }  // namespace
 
 HRESULT SaveBag(const MemoryBag& bag, IStream& stream) {
-    Writer writer;
+    Bytes body;
+    bool complete = true;
+    // A value that cannot be saved is reported, but does not take the others with it.
     for (const MemoryBag::Entry& entry : bag.Entries()) {
-        if (!writer.Entry(entry)) return STG_E_CANTSAVE;
+        if (Writer writer; writer.Entry(entry)) {
+            body += writer.Written();
+        } else {
+            complete = false;
+        }
     }
-    const Bytes& body = writer.Written();
     const Header header{kSignature, body.size(), ChecksumOf(body)};
-    const HRESULT result = WriteExactly(stream, &header, sizeof header);
-    return FAILED(result) ? result : WriteExactly(stream, body.data(), body.size());
+    HRESULT result = WriteExactly(stream, &header, sizeof header);
+    if (SUCCEEDED(result)) result = WriteExactly(stream, body.data(), body.size());
+    return FAILED(result) || complete ? result : STG_E_CANTSAVE;
 }
 
 HRESULT LoadBag(IStream& stream, MemoryBag& bag) {

@@ -100,6 +100,11 @@ std::optional<UINT> FindArgument(const DISPPARAMS& given, const Signature& signa
 
 HRESULT ConvertObject(const Variant& given, REFIID wanted, Variant& converted) {
     if (given.vt != VT_DISPATCH && given.vt != VT_UNKNOWN) return DISP_E_TYPEMISMATCH;
+    // Asking again could give another pointer, even one that lives only as long as this call.
+    if (given.vt == VT_DISPATCH && wanted == IID_IDispatch) {
+        converted = given;
+        return S_OK;
+    }
     converted.vt = VT_DISPATCH;
     if (!given.punkVal) return S_OK;
     const bool found = SUCCEEDED(given.punkVal->QueryInterface(wanted, &converted.byref));

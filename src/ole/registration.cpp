@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "infra/guard.h"
+#include "infra/os_version.h"
+#include "infra/text.h"
 #include "ole/server_class.h"
 #include "ole/type_library.h"
 #include "ole/user_control.h"
@@ -15,7 +17,7 @@ namespace {
 struct RegistryValue {
     std::wstring key;  // Under HKEY_CLASSES_ROOT.
     std::wstring text;
-    const wchar_t* name = nullptr;
+    const wchar_t* name = L"";
 };
 
 std::wstring TextOf(REFGUID guid) {
@@ -66,29 +68,36 @@ std::vector<RegistryValue> ValuesOf(const ServerClass& served, const TLIBATTR& l
     return values;
 }
 
+// Windows 9x has only the narrow registry functions, and only a path can need the wide ones.
 bool Write(const RegistryValue& value) {
     HKEY created = nullptr;
-    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, value.key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                        &created, nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, ToAnsi(value.key).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &created, nullptr) != ERROR_SUCCESS) {
         return false;
     }
     const UniqueRegistryKey key{created};
+    if (!modVersionEx::IsNTPlatform()) {
+        const std::string text = ToAnsi(value.text);
+        return RegSetValueExA(key.get(), ToAnsi(value.name).c_str(), 0, REG_SZ,
+                              reinterpret_cast<const BYTE*>(text.c_str()),
+                              text.size() + 1) == ERROR_SUCCESS;
+    }
     return RegSetValueExW(key.get(), value.name, 0, REG_SZ,
                           reinterpret_cast<const BYTE*>(value.text.c_str()),
                           (value.text.size() + 1) * sizeof(wchar_t)) == ERROR_SUCCESS;
 }
 
 // True when the key is gone. The system's own function for this is newer than Windows XP.
-bool DeleteTree(HKEY parent, const wchar_t* name) {
+bool DeleteTree(HKEY parent, const char* name) {
     HKEY opened = nullptr;
-    const LSTATUS status = RegOpenKeyExW(parent, name, 0, KEY_ENUMERATE_SUB_KEYS, &opened);
+    const LSTATUS status = RegOpenKeyExA(parent, name, 0, KEY_ENUMERATE_SUB_KEYS, &opened);
     if (status != ERROR_SUCCESS) return status == ERROR_FILE_NOT_FOUND;
     const UniqueRegistryKey key{opened};
-    std::array<wchar_t, MAX_PATH> child{};
-    while (RegEnumKeyW(key.get(), 0, child.data(), child.size()) == ERROR_SUCCESS) {
+    std::array<char, MAX_PATH> child{};
+    while (RegEnumKeyA(key.get(), 0, child.data(), child.size()) == ERROR_SUCCESS) {
         if (!DeleteTree(key.get(), child.data())) return false;
     }
-    return RegDeleteKeyW(parent, name) == ERROR_SUCCESS;
+    return RegDeleteKeyA(parent, name) == ERROR_SUCCESS;
 }
 
 HRESULT Register(std::span<const ServerClass> classes) {
@@ -127,8 +136,9 @@ HRESULT UnregisterServer(std::span<const ServerClass> classes) noexcept {
     return Guarded([&] {
         bool removed = true;
         for (const ServerClass& served : classes) {
-            removed &= DeleteTree(HKEY_CLASSES_ROOT, KeyOf(served).c_str());
-            if (served.progId) removed &= DeleteTree(HKEY_CLASSES_ROOT, served.progId);
+            removed &= DeleteTree(HKEY_CLASSES_ROOT, ToAnsi(KeyOf(served)).c_str());
+            if (served.progId)
+                removed &= DeleteTree(HKEY_CLASSES_ROOT, ToAnsi(served.progId).c_str());
         }
         if (!UnregisterLibrary()) return SELFREG_E_TYPELIB;
         return removed ? S_OK : SELFREG_E_CLASS;

@@ -1,12 +1,21 @@
 #include "ole/type_library.h"
 
+#include <array>
+
 #include "infra/guard.h"
 #include "infra/module.h"
+#include "infra/os_version.h"
+#include "infra/text.h"
 #include "infra/thread_data.h"
 
 namespace sidedeck {
 
 std::wstring ModulePath() {
+    if (!modVersionEx::IsNTPlatform()) {
+        std::array<char, MAX_PATH + 1> narrow{};
+        GetModuleFileNameA(ThisModule(), narrow.data(), MAX_PATH);
+        return ToWide(narrow.data());
+    }
     constexpr DWORD kLongestPath = 32768;
     std::wstring path(kLongestPath, L'\0');
     path.resize(GetModuleFileNameW(ThisModule(), path.data(), kLongestPath));

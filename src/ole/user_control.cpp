@@ -154,8 +154,4 @@ IOleInPlaceActiveObject& UserControl::ActiveObject() const {
     return m_parts->activation;
 }
 
-ComPtr<IOleClientSite> UserControl::ClientSite() const {
-    return m_parts->site.Client();
-}
-
 }  // namespace sidedeck

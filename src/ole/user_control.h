@@ -115,7 +115,6 @@ public:
     // The framework's own objects, for a control that wraps or hooks them. Not counted.
     IOleControl& OleControl() const;
     IOleInPlaceActiveObject& ActiveObject() const;
-    ComPtr<IOleClientSite> ClientSite() const;
 
 protected:
     explicit UserControl(const ControlClass& description);
@@ -138,7 +137,7 @@ private:
 template <class Interface>
 class UserControlOf : public UserControl, public Dual<Interface> {
 public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) noexcept final {
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) noexcept override {
         return UserControl::QueryInterface(iid, out);
     }
     STDMETHODIMP_(ULONG) AddRef() noexcept override { return UserControl::AddRef(); }

@@ -29,10 +29,6 @@ constexpr CCommonDialog kImageDialog{L"Select an image to add...", kImageFilters
 // Left of the first cell.
 constexpr int kNoSelection = 0;
 
-bool StartsWithNumber(const std::wstring& text) {
-    return IsNumeric(text.substr(0, 1));
-}
-
 // The designer runs on while a dialog is up or while it hears of a change, and may select another
 // object or close the page meanwhile. So each command holds the store's owner from its start, and
 // looks again for the controls afterwards.

@@ -16,8 +16,9 @@ struct Twips {
 
 struct Font {
     const wchar_t* face;
-    int points;
+    double points;
     bool bold = false;
+    short charset = ANSI_CHARSET;
 };
 
 struct Kind {
@@ -35,10 +36,10 @@ struct Control {
     const wchar_t* toolTip = nullptr;
 };
 
-constexpr Font kPageFont{L"MS Shell Dlg", 8};
-constexpr Font kPlain{L"Tahoma", 8};
-constexpr Font kBold{L"Tahoma", 8, true};
-constexpr Font kArrows{L"Marlett", 10};  // Its "3" and "4" are triangles.
+constexpr Font kPageFont{L"MS Shell Dlg", 8.25};
+constexpr Font kPlain{L"Tahoma", 8.25};
+constexpr Font kBold{L"Tahoma", 8.25, true};
+constexpr Font kArrows{L"Marlett", 9.75, false, SYMBOL_CHARSET};  // Its "3" and "4" are triangles.
 
 constexpr Kind kTextBox{L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
 constexpr Kind kButton{L"BUTTON", WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON};
@@ -75,6 +76,15 @@ RECT InPixels(const Twips& place) {
     return RectAt(across(place.left), down(place.top), across(place.width), down(place.height));
 }
 
+FontDescription Described(const Font& font) {
+    FontDescription description{
+        .name = font.face,
+        .size = RoundHalfEven(font.points * FontDescription::kSizeUnitsPerPoint),
+        .charset = font.charset};
+    description.SetBold(font.bold);
+    return description;
+}
+
 UniqueWindow CreateControl(HWND page, const Control& control, HFONT font) {
     const RECT area = InPixels(control.place);
     UniqueWindow window{
@@ -98,8 +108,7 @@ PageControls::PageControls(IUnknown& owner, HWND page, IconStrip::MouseDown onSt
     m_toolTip.Create(page);
     m_toolTip.AddTool(m_strip.hWnd(), page, L"16x16 preview of currently assigned icons.");
     for (const Control& control : kControls) {
-        const auto& [face, points, bold] = control.font;
-        m_fonts.push_back(CachedFont{GetFont(face, points, 0, {.bold = bold})});
+        m_fonts.emplace_back(Described(control.font));
         m_windows.push_back(CreateControl(page, control, m_fonts.back().get()));
         if (control.toolTip) m_toolTip.AddTool(m_windows.back().get(), page, control.toolTip);
     }

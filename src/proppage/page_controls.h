@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/font_cache.h"
+#include "appearance/item_font.h"
 #include "infra/tooltip.h"
 #include "proppage/icon_strip.h"
 
@@ -32,7 +32,7 @@ public:
 
 private:
     HWND m_page;
-    std::vector<CachedFont> m_fonts;
+    std::vector<ExactFont> m_fonts;
     IconStrip m_strip;
     std::vector<UniqueWindow> m_windows;
     CUnicodeToolTip m_toolTip;

@@ -135,16 +135,15 @@ TEST_SUITE("[winxp+luna]") {
     TEST_CASE_FIXTURE(Themed, "a display of 256 colours does without the shell style") {
         Show();
         const int depth = theme.ColorDepth();
-        CHECK_FALSE(theme.FollowColorDepth(depth));
-        CHECK(theme.FollowColorDepth(8));
+        theme.FollowColorDepth(8);
         CHECK_FALSE(theme.ShellStyleMode());
         CHECK(theme.AskWindowsForTheme());
 
         theme.UpdateThemeFlags();
-        CHECK_FALSE(theme.FollowColorDepth(8));
+        theme.FollowColorDepth(8);
         CHECK_FALSE(theme.ShellStyleMode());
 
-        CHECK(theme.FollowColorDepth(depth));
+        theme.FollowColorDepth(depth);
         CHECK(theme.ShellStyleMode());
     }
 }

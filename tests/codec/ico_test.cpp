@@ -69,6 +69,12 @@ TEST_CASE("A damaged ICO image is left out and the others are kept") {
     }
 }
 
+TEST_CASE("An ICO entry that reaches past the end of the file leaves the others") {
+    const ByteVector good = WriteIco({Blank(16, 4), Blank(16, 8)});
+    CHECK(ReadIco(ByteSpan(good).first(good.size() - 1)).value().size() == 1);
+    CHECK(ReadIco(Patched(good, 14, {0xFF, 0xFF, 0xFF, 0xFF})).value().size() == 1);
+}
+
 TEST_CASE("A damaged ICO directory fails the whole file") {
     const ByteVector good = WriteIco({Blank(16, 4), Blank(16, 8)});
     const std::pair<std::string, ByteVector> cases[] = {
@@ -78,8 +84,6 @@ TEST_CASE("A damaged ICO directory fails the whole file") {
         {"no images", Patched(good, 4, {0})},
         {"a negative count", Patched(good, 4, {2, 0x80})},
         {"part of the directory", {good.begin(), good.begin() + 30}},
-        {"data past the end", {good.begin(), good.end() - 1}},
-        {"a size that wraps", Patched(good, 14, {0xFF, 0xFF, 0xFF, 0xFF})},
     };
     for (const auto& each : cases) {
         INFO(each.first);

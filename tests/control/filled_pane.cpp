@@ -55,11 +55,7 @@ void FilledPane::ApplyMark(char key, char mark) {
         case '*': return Set(Group(key), {{L"Closeable", true}});
         case '\'': return Set(Item(key), {{L"ItemType", eSDText}});
         case '~': return Set(Item(key), {{L"Enabled", false}});
-        case '#': {
-            const auto box = host::WrapChildWindow(
-                Form().AddChild(L"EDIT", L"", RectAt(0, 0, 100, 20), WS_BORDER));
-            return Set(Item(key), {{L"ItemType", eSDPlaceHolder}, {L"Control", box.get()}});
-        }
+        case '#': HostEditBox(Item(key), 20);
     }
 }
 

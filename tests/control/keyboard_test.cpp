@@ -11,8 +11,8 @@ using host::Set;
 
 // One letter for each key: Tab, Back-tab, Down, Up, Home, End, page down (Next).
 void TypeLetter(char letter) {
-    static const std::map<char, BYTE> keys{{'T', VK_TAB},  {'B', VK_TAB},  {'D', VK_DOWN},
-                                           {'U', VK_UP},   {'H', VK_HOME}, {'E', VK_END},
+    static const std::map<char, BYTE> keys{{'T', VK_TAB}, {'B', VK_TAB},  {'D', VK_DOWN},
+                                           {'U', VK_UP},  {'H', VK_HOME}, {'E', VK_END},
                                            {'N', VK_NEXT}};
     TypeKey(keys.at(letter), letter == 'B' ? VK_SHIFT : 0);
 }
@@ -43,22 +43,14 @@ TEST_CASE("the keys find the next header or item") {
         const char* keys;
         const char* visited;
     } cases[] = {
-        {"Aab Bc", "DDDDDD", "AabBcc"},
-        {"Aab Bc", "UUUUUU", "cBbaAA"},
-        {"Aab Bc", "TTTT", "AB.A"},
-        {"Aab Bc", "BBBB", "cBA."},
-        {"Aab Bc", "DDTDT", "AaBc."},
-        {"Aab Bc", "EUHNDE", "cBA.ac"},
-        {"Aa't~p#b", "DDDUUU", "ApbpAA"},
-        {"A-ab B-c", "DDDUE", "ABBAB"},
-        {"Aa'b' Bc", "DD", "AA"},
-        {"Aab' Bc", "DDD", "Aac"},
-        {"Aab' Bc'", "DDD", "AaB"},
-        {"A B C", "DDDDU", "ABCCB"},
-        {"A!ab B!c", "TDDD", "abBc"},
-        {"A!ab B!c", "EUUUH", "cbaaA"},
-        {"A!a' B!b'", "TDUE", "...B"},
-        {"Aab~c'", "E", "a"},
+        {"Aab Bc", "DDDDDD", "AabBcc"},   {"Aab Bc", "UUUUUU", "cBbaAA"},
+        {"Aab Bc", "TTTT", "AB.A"},       {"Aab Bc", "BBBB", "cBA."},
+        {"Aab Bc", "DDTDT", "AaBc."},     {"Aab Bc", "EUHNDE", "cBA.ac"},
+        {"Aa't~p#b", "DDDUUU", "ApbpAA"}, {"A-ab B-c", "DDDUE", "ABBAB"},
+        {"Aa'b' Bc", "DD", "AA"},         {"Aab' Bc", "DDD", "Aac"},
+        {"Aab' Bc'", "DDD", "AaB"},       {"A B C", "DDDDU", "ABCCB"},
+        {"A!ab B!c", "TDDD", "abBc"},     {"A!ab B!c", "EUUUH", "cbaaA"},
+        {"A!a' B!b'", "TDUE", "...B"},    {"Aab~c'", "E", "a"},
     };
     for (const auto& [content, keys, visited] : cases) {
         INFO(std::string(content), " after ", std::string(keys));
@@ -120,7 +112,7 @@ TEST_CASE("Tab goes into, through and out of the pane, either way") {
 
 TEST_CASE("the focus cue shows once a key has navigated, while the pane has the focus") {
     FilledPane pane("Aa");
-    const auto topEdge = [&] { return std::pair{pane.Pixel(100, 15), pane.Pixel(101, 15)}; };
+    const auto topEdge = [&] { return std::pair{pane.Pixel(100, 17), pane.Pixel(101, 17)}; };
     const auto plain = topEdge();
     CHECK(topEdge() == plain);
     pane.onEvent = &host::Event::Cancel;

@@ -1,3 +1,5 @@
+#include <windows.h>
+
 #include <commctrl.h>
 
 #include <array>
@@ -28,7 +30,8 @@ std::string ToolTipText() {
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.lpszText = text.data();
-    const bool found = SendMessageW(FindToolTip(), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool));
+    const bool found =
+        SendMessageW(FindToolTip(), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool));
     return found ? ToAnsi(text.data(), CP_UTF8) : "no tooltip";
 }
 
@@ -54,11 +57,16 @@ TEST_CASE("the header or link under the pointer is hot, and nothing else is") {
         Log events;
         bool hand;
     } moves[] = {
-        {'a', "a", {"MouseOver(A, a)"}, true}, {'a', "a", {}, true},
-        {'b', "b", {"MouseOver(A, b)"}, true}, {'A', "A", {"MouseOver(A, )"}, true},
-        {'A', "A", {}, true},                  {'a', "a", {"MouseOver(A, a)"}, true},
-        {'A', "A", {"MouseOver(A, )"}, true},  {'B', "B", {"MouseOver(B, )"}, false},
-        {'c', "c", {"MouseOver(B, c)"}, true}, {'t', "", {"MouseOver(, )"}, false},
+        {'a', "a", {"MouseOver(A, a)"}, true},
+        {'a', "a", {}, true},
+        {'b', "b", {"MouseOver(A, b)"}, true},
+        {'A', "A", {"MouseOver(A, )"}, true},
+        {'A', "A", {}, true},
+        {'a', "a", {"MouseOver(A, a)"}, true},
+        {'A', "A", {"MouseOver(A, )"}, true},
+        {'B', "B", {"MouseOver(B, )"}, false},
+        {'c', "c", {"MouseOver(B, c)"}, true},
+        {'t', "", {"MouseOver(, )"}, false},
         {'d', "", {}, false},
     };
     for (int step = 0; const auto& [key, hot, events, hand] : moves) {
@@ -68,6 +76,13 @@ TEST_CASE("the header or link under the pointer is hot, and nothing else is") {
         CHECK(pane.TakeEvents() == events);
         CHECK(ShowsHand() == hand);
     }
+}
+
+TEST_CASE("links answer where they are drawn while a new order waits for the next layout") {
+    FilledPane pane("Aabc");
+    Set(pane.Item('c'), {{L"Index", 1}});
+    pane.Click(pane.At('a'));
+    CHECK(pane.TakeActions() == Log{"ItemClick(a)"});
 }
 
 TEST_CASE("a mark goes when the pointer leaves the pane, and returns with it") {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "filled_pane.h"
 #include "infra/geometry.h"
 #include "infra/text.h"
@@ -84,7 +86,9 @@ TEST_CASE("the version cannot be set") {
 TEST_CASE("a setter of geometry lays the pane out at once") {
     FilledPane pane("Aab Bc");
     const long top = TopOf(pane, 'a');
-    const auto linkPitch = [&] { return TopOf(pane, 'b') - TopOf(pane, 'a') - HeightOf(pane, 'a'); };
+    const auto linkPitch = [&] {
+        return TopOf(pane, 'b') - TopOf(pane, 'a') - HeightOf(pane, 'a');
+    };
 
     SUBCASE("the icon size set last decides the room before a group") {
         Set(*pane, {{L"ExpandoIconSize", eSD48x48}});
@@ -170,10 +174,13 @@ TEST_CASE("without glass, asking for it leaves the colours alone") {
     CHECK(ChangedProperties(*pane) == Log{"UseAeroGlassEffects=-1"});
 }
 
-TEST_CASE("glass brings colours of its own, but not in a designer" * doctest::test_suite("[win81]")) {
-    const Log onGlass{"BackColor1=0",        "BackColor2=0",            "ExpandoBackColor1=0",
-                      "ExpandoBackColor2=0", "HeaderBackColor1=0",      "HeaderBackColor2=0",
-                      "ForeColor=16777215",  "ForeColorHover=16711680", "UseAeroGlassEffects=-1"};
+TEST_CASE("glass brings colours of its own, but not in a designer" *
+          doctest::test_suite("[win81]")) {
+    const Log onGlass{"BackColor1=0",          "BackColor2=0",
+                      "ExpandoBackColor1=0",   "ExpandoBackColor2=0",
+                      "HeaderBackColor1=0",    "HeaderBackColor2=0",
+                      "ForeColor=16777215",    "ForeColorHover=16711680",
+                      "UseAeroGlassEffects=-1"};
     const auto saved = host::BagOf({{L"UseAeroGlassEffects", true}});
     CHECK(ChangedProperties(*TestPane({.bag = saved}, nullptr)) == onGlass);
     CHECK(ChangedProperties(*TestPane({.bag = saved, .mode = host::SiteOptions::Mode::Design},

@@ -42,8 +42,8 @@ FontDescription FontOf(_Sidedeck& control) {
 }
 
 ComPtr<IFontDisp> UnusualFont() {
-    return NewFont({L"Courier New", 12 * FontDescription::kSizeUnitsPerPoint, FW_BOLD,
-                    RUSSIAN_CHARSET, true, true, true});
+    return NewFont({L"Symbol", 12 * FontDescription::kSizeUnitsPerPoint, FW_BOLD, RUSSIAN_CHARSET,
+                    true, true, true});
 }
 
 bool LoadIcon(_Sidedeck& control, const std::wstring& key, std::uint32_t argb) {
@@ -80,10 +80,12 @@ TEST_CASE("each property is saved under its own key, and comes back from a bag a
 TEST_CASE("the keys are written in their fixed order") {
     TestPane pane;
     // Showing clears RightToLeft, so only a later load brings it in.
-    pane.Site().As<IPersistPropertyBag>()->Load(host::BagOf({{L"RightToLeft", true}}).get(), nullptr);
+    pane.Site().As<IPersistPropertyBag>()->Load(host::BagOf({{L"RightToLeft", true}}).get(),
+                                                nullptr);
     REQUIRE(LoadIcon(*pane, L"star", 0xFF00FF00));
     Set(*pane, {{L"Font", UnusualFont().get()}});
-    for (const PropertyCase& property : PropertyCases()) Set(*pane, {{property.name, property.other}});
+    for (const PropertyCase& property : PropertyCases())
+        Set(*pane, {{property.name, property.other}});
     Set(*pane, {{L"AllowDrawing", false}});
 
     std::string keys;
@@ -118,13 +120,14 @@ TEST_CASE("the font is saved, however it was changed") {
     }
     SUBCASE("through the font object of a new control") {
         TestPane pane({}, nullptr);
-        Set(*Get(pane, &_Sidedeck::get_Font), {{L"Name", L"Courier New"}, {L"Italic", true}});
-        CHECK(SavedValues(*pane) == Log{"FontName=Courier New", "FontItalic=-1"});
+        Set(*Get(pane, &_Sidedeck::get_Font), {{L"Name", L"Symbol"}, {L"Italic", true}});
+        CHECK(SavedValues(*pane) == Log{"FontName=Symbol", "FontItalic=-1", "FontCharset=2"});
     }
     SUBCASE("by a saved font object, of which only the name counts") {
-        CHECK(SavedValues(*TestPane({{L"Font", UnusualFont().get()}})) == Log{"FontName=Courier New"});
-        CHECK(SavedValues(*TestPane({{L"Font", UnusualFont().get()}, {L"FontName", L"Symbol"}})) ==
-              Log{"FontName=Symbol"});
+        CHECK(SavedValues(*TestPane({{L"Font", UnusualFont().get()}})) ==
+              Log{"FontName=Symbol", "FontCharset=2"});
+        CHECK(SavedValues(*TestPane({{L"Font", UnusualFont().get()}, {L"FontName", L"Tahoma"}})) ==
+              Log{});
     }
 }
 
@@ -172,9 +175,11 @@ TEST_CASE("a saved value of the wrong type leaves the default") {
         CAPTURE(wrong.vt);
         const auto bag = MakeCom<MemoryBag>();
         for (const PropertyCase& property : PropertyCases()) {
-            if (wrong.vt != property.other.vt || wrong.vt != VT_BSTR) bag->Set(property.name, wrong);
+            if (wrong.vt != property.other.vt || wrong.vt != VT_BSTR)
+                bag->Set(property.name, wrong);
         }
-        for (const auto* key : {L"Font", L"FontSize", L"FontCharset", L"FontBold", L"NumOfIconBytes"}) {
+        for (const auto* key :
+             {L"Font", L"FontSize", L"FontCharset", L"FontBold", L"NumOfIconBytes"}) {
             bag->Set(key, wrong);
         }
         FilledPane pane("Aa", {.bag = ComPtr<IPropertyBag>(bag.get())}, nullptr);

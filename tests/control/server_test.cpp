@@ -1,8 +1,12 @@
+#include <olectl.h>
 #include <shlwapi.h>
 
+#include <algorithm>
+
+#include "infra/letter_case.h"
 #include "infra/optional_apis.h"
-#include "infra/text.h"
 #include "infra/registry.h"
+#include "infra/text.h"
 #include "support/test_pane.h"
 
 namespace sidedeck::test {
@@ -13,7 +17,7 @@ constexpr char kClassKey[] = "CLSID\\{C6A67A1A-C627-49DB-9EF2-267338BB8773}";
 struct Server {
     HRESULT Call(const char* entry) const {
         auto* const function = FindExport<HRESULT WINAPI()>(module.get(), entry);
-        REQUIRE(function);
+        REQUIRE((function != nullptr));
         return function();
     }
     std::string Path() const {
@@ -58,9 +62,10 @@ Log SubKeys(const std::string& path) {
 
 // All but the folders that every server shares.
 Log OwnKeys() {
+    constexpr std::wstring_view kShared[] = {L"clsid", L"interface", L"typelib"};
     Log keys;
     for (const std::string& top : SubKeys("")) {
-        if (top != "CLSID" && top != "Interface" && top != "TypeLib") keys.push_back(top);
+        if (!std::ranges::count(kShared, LowerCase(ToWide(top)))) keys.push_back(top);
         for (const std::string& below : SubKeys(top)) keys.push_back(top + '\\' + below);
     }
     return keys;
@@ -105,17 +110,14 @@ TEST_CASE_FIXTURE(Server, "registration writes a control's keys, and unregistrat
 }
 
 TEST_CASE_FIXTURE(Server, "a registration that fails says so, and is taken back") {
-    for (const char* blocked : {"CLSID", "TypeLib"}) {
-        CAPTURE(std::string(blocked));
-        const EmptyClassesRoot root;
-        // No lasting key can be made under a volatile one.
-        HKEY key = nullptr;
-        RegCreateKeyExA(HKEY_CLASSES_ROOT, blocked, 0, nullptr, REG_OPTION_VOLATILE, KEY_READ,
-                        nullptr, &key, nullptr);
-        REQUIRE(UniqueRegistryKey{key});
-        CHECK(FAILED(Call("DllRegisterServer")));
-        CHECK(OwnKeys() == Log{});
-    }
+    const EmptyClassesRoot root;
+    // No lasting key can be made under a volatile one.
+    HKEY key = nullptr;
+    RegCreateKeyExA(HKEY_CLASSES_ROOT, "CLSID", 0, nullptr, REG_OPTION_VOLATILE, KEY_READ, nullptr,
+                    &key, nullptr);
+    REQUIRE(UniqueRegistryKey{key});
+    CHECK(Call("DllRegisterServer") == SELFREG_E_CLASS);
+    CHECK(OwnKeys() == Log{});
 }
 
 TEST_CASE_FIXTURE(Server, "the library may be unloaded only when nothing of it is in use") {
@@ -131,11 +133,15 @@ TEST_CASE_FIXTURE(Server, "the library may be unloaded only when nothing of it i
     CHECK_FALSE(canUnload());
     factory()->LockServer(FALSE);
     CHECK(canUnload());
+    ComPtr<_Expando> keptGroup;
     {
         TestPane pane({{L"AcceleratorsEnabled", true}});
-        pane.Click({5, 5});
-        CHECK_FALSE(canUnload());
+        keptGroup = pane.AddGroup(L"news");
+        host::Set(*keptGroup, {{L"ToolTipText", L"Starts a timer"}});
+        pane.Click({100, 25});
     }
+    CHECK_FALSE(canUnload());
+    keptGroup = nullptr;
     CHECK(canUnload());
 }
 

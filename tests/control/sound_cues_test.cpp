@@ -13,7 +13,8 @@ TEST_CASE("a movement has its own sound, falls back on the click's, and is heard
     // A click, an opening, a shutting, a fixed group's movement, and a movement not asked for.
     const auto playAll = [&] {
         cues.PlayClickSound();
-        for (const auto& [expanding, expandable] : {std::pair{true, true}, {false, true}, {true, false}}) {
+        for (const auto& [expanding, expandable] :
+             {std::pair{true, true}, {false, true}, {true, false}}) {
             cues.SetSoundPending(true);
             cues.PlayExpandSound(expanding, expandable);
         }

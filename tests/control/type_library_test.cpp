@@ -1,3 +1,5 @@
+#include <olectl.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -26,9 +28,9 @@ std::string NameOf(ITypeInfo& info, MEMBERID member = MEMBERID_NIL) {
 // A type of another library has that library's name in front.
 std::string Spell(ITypeInfo& scope, const TYPEDESC& type) {
     static const std::map<VARTYPE, std::string> kPlain = {
-        {VT_I2, "short"},        {VT_I4, "long"},   {VT_R4, "float"},       {VT_BSTR, "text"},
-        {VT_DISPATCH, "object"}, {VT_BOOL, "bool"}, {VT_VARIANT, "variant"}, {VT_UNKNOWN, "unknown"},
-        {VT_VOID, "void"}};
+        {VT_I2, "short"},        {VT_I4, "long"},         {VT_R4, "float"},
+        {VT_BSTR, "text"},       {VT_DISPATCH, "object"}, {VT_BOOL, "bool"},
+        {VT_VARIANT, "variant"}, {VT_UNKNOWN, "unknown"}, {VT_VOID, "void"}};
     if (type.vt == VT_PTR) return Spell(scope, *type.lptdesc) + '*';
     if (type.vt != VT_USERDEFINED) return kPlain.contains(type.vt) ? kPlain.at(type.vt) : "?";
     ComPtr<ITypeInfo> named;
@@ -114,19 +116,20 @@ TEST_CASE("each kind of member has its DISPID, its accessors and its types") {
         DISPID id;
         Log signatures;
     } cases[] = {
-        {IID__Sidedeck, 3, {"stdole.Picture* get()", "void set(stdole.Picture*)"}},
+        {IID__Sidedeck, 3, {"stdole.IPictureDisp* get()", "void set(stdole.IPictureDisp*)"}},
         {IID__Sidedeck, 16, {"stdole.OLE_COLOR get()", "void let(stdole.OLE_COLOR)"}},
         {IID__Sidedeck, 30, {"void let(eAlphaIconSizes*)", "eAlphaIconSizes get()"}},
         {IID__Sidedeck,
          DISPID_FONT,
-         {"stdole.Font* get()", "void let(stdole.Font**)", "void set(stdole.Font**)"}},
+         {"stdole.IFontDisp* get()", "void let(stdole.IFontDisp**)",
+          "void set(stdole.IFontDisp**)"}},
         {DIID___Sidedeck, 11, {"void call(_Expando**, bool*, bool*)"}},
         {DIID___Sidedeck, 12, {"void call(text, short, short)"}},
         {IID__Expando, 0x6803001B, {"bool get()", "void let(bool*)"}},
         {IID__TaskItem, 0x68030008, {"object get()", "void let(object*)", "void set(object*)"}},
         {IID__TaskItem,
          0x60030013,
-         {"void call(stdole.Picture**, long?, long?, bool*?, stdole.OLE_COLOR*?)"}},
+         {"void call(stdole.IPictureDisp**, long?, long?, bool*?, stdole.OLE_COLOR*?)"}},
         {IID__Expandos, DISPID_VALUE, {"_Expando* get(variant*)"}},
         {IID__Expandos, DISPID_NEWENUM, {"unknown get()"}},
         {IID__TaskItems,

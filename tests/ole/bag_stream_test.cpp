@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "imaging/dib24.h"
 #include "ole/fonts.h"
 #include "ole/pictures.h"
 #include "ole/property_bag.h"
@@ -15,7 +16,7 @@ namespace sidedeck::test {
 namespace {
 
 const std::wstring kText(L"a\0\u0416", 3);
-const FontDescription kFont{.name = L"Courier", .size = 120000, .weight = FW_BOLD, .italic = true};
+const FontDescription kFont{.name = L"Courier", .size = 97500, .weight = FW_BOLD, .italic = true};
 
 Variant Grid() {
     SAFEARRAYBOUND bounds[] = {{2, 1}, {3, 0}};
@@ -27,9 +28,11 @@ Variant Grid() {
 }
 
 ComPtr<IPictureDisp> OrangePicture() {
-    const DWORD pixels[] = {0xFF8000, 0xFF8000};
+    CDib24 surface;
+    surface.Create(2, 1);
+    surface.Fill(RGB(255, 128, 0));
     PICTDESC description{sizeof description, PICTYPE_BITMAP, {}};
-    description.bmp.hbitmap = CreateBitmap(2, 1, 1, 32, pixels);
+    description.bmp.hbitmap = surface.ExtractHBitmap().release();
     ComPtr<IPictureDisp> picture;
     host::Check(OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, picture.PutVoid()));
     return picture;

@@ -32,7 +32,8 @@ TEST_CASE_FIXTURE(ProbeOnForm, "each sink gets the arguments in order, and may c
 TEST_CASE_FIXTURE(ProbeOnForm, "sinks may come and go inside an event") {
     std::string called;
     host::Connection connections[4];
-    const auto listen = [&](int index, std::function<void()> action = [] {}) {
+    const auto listen = [&](
+                            int index, std::function<void()> action = [] {}) {
         connections[index] =
             host::ListenToEvents(*probe->Dispatch(), [&called, index, action](const host::Event&) {
                 called += std::to_string(index);
@@ -67,13 +68,20 @@ TEST_CASE_FIXTURE(ProbeOnForm, "a sink may release the last reference inside an 
 }
 
 TEST_CASE_FIXTURE(ProbeOnForm, "every interface leads to every other, and to one identity") {
-    const IID all[] = {IID_IDispatch,           IID_IOleObject,
-                       IID_IOleControl,         IID_IOleWindow,
-                       IID_IOleInPlaceObject,   IID_IOleInPlaceActiveObject,
-                       IID_IViewObject,         IID_IViewObject2,
-                       IID_IPersist,            IID_IPersistPropertyBag,
-                       IID_IPersistStreamInit,  IID_IProvideClassInfo2,
-                       IID_ISupportErrorInfo,   IID_IConnectionPointContainer,
+    const IID all[] = {IID_IDispatch,
+                       IID_IOleObject,
+                       IID_IOleControl,
+                       IID_IOleWindow,
+                       IID_IOleInPlaceObject,
+                       IID_IOleInPlaceActiveObject,
+                       IID_IViewObject,
+                       IID_IViewObject2,
+                       IID_IPersist,
+                       IID_IPersistPropertyBag,
+                       IID_IPersistStreamInit,
+                       IID_IProvideClassInfo2,
+                       IID_ISupportErrorInfo,
+                       IID_IConnectionPointContainer,
                        IID_ISpecifyPropertyPages};
     ComPtr<IUnknown> current(probe->Dispatch());
     for (const IID& iid : all) {

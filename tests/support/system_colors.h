@@ -18,14 +18,14 @@ public:
             m_earlier.push_back(GetSysColor(index));
             colors.push_back(color);
         }
-        Set(colors);
+        Apply(colors);
     }
     ScopedSystemColors(const ScopedSystemColors&) = delete;
     ScopedSystemColors& operator=(const ScopedSystemColors&) = delete;
-    ~ScopedSystemColors() { Set(m_earlier); }
+    ~ScopedSystemColors() { Apply(m_earlier); }
 
 private:
-    void Set(const std::vector<COLORREF>& colors) const {
+    void Apply(const std::vector<COLORREF>& colors) const {
         SetSysColors(static_cast<int>(colors.size()), m_indexes.data(), colors.data());
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <doctest.h>
 #include <windows.h>
 
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "infra/handles.h"
@@ -20,7 +20,9 @@ public:
         const UniqueHandle<HANDLE, CloseHandle> file{
             CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)};
         DWORD written = 0;
-        REQUIRE(WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr));
+        if (!WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr)) {
+            throw std::runtime_error("Cannot write a temporary file");
+        }
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;

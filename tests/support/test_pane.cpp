@@ -1,5 +1,6 @@
 #include "support/test_pane.h"
 
+#include "infra/geometry.h"
 #include "infra/text.h"
 
 namespace sidedeck::test {
@@ -40,6 +41,13 @@ ComPtr<_Expando> TestPane::AddGroup(const std::wstring& key, const std::wstring&
 ComPtr<_TaskItem> TestPane::AddItem(const ComPtr<_Expando>& group, const std::wstring& key,
                                     const std::wstring& caption, eTaskItemType type) {
     return host::AddItem(*group, key, caption.empty() ? key : caption, type);
+}
+
+HWND TestPane::HostEditBox(_TaskItem& item, int height) const {
+    const HWND box = m_form.AddChild(L"EDIT", L"", RectAt(300, 0, 50, height));
+    m_hosted.push_back(host::WrapChildWindow(box));
+    host::Set(item, {{L"ItemType", eSDPlaceHolder}, {L"Control", m_hosted.back().get()}});
+    return box;
 }
 
 COLORREF TestPane::Pixel(int x, int y) const {

@@ -44,6 +44,9 @@ public:
                                      const std::wstring& caption = {},
                                      eTaskItemType type = eSDLink);
 
+    // Puts a new edit box into a placeholder, and gives its window.
+    HWND HostEditBox(_TaskItem& item, int height) const;
+
     // What the window shows, in client coordinates.
     COLORREF Pixel(int x, int y) const;
     void MoveCursor(POINT point) const { test::MoveCursor(Window(), point); }
@@ -61,6 +64,8 @@ public:
 private:
     std::unique_ptr<host::Form> m_ownForm;
     host::Form& m_form;
+    // The pane does not count its references to hosted controls.
+    mutable std::vector<ComPtr<IDispatch>> m_hosted;
     ComPtr<host::Site> m_site;
     Log m_events;
     Log m_changes;

@@ -116,7 +116,8 @@ std::optional<std::vector<IcoImage>> ReadIco(ByteSpan file) {
     std::size_t allowance = kMostImageBytes;
     for (ByteSpan records = *directory; !records.empty(); records = records.subspan(kEntrySize)) {
         const auto entry = ReadEntry(records.first(kEntrySize), file);
-        if (!entry || entry->Cost() > allowance) return std::nullopt;
+        if (!entry) continue;
+        if (entry->Cost() > allowance) return std::nullopt;
         allowance -= entry->Cost();
         auto image = IsPngSignature(entry->data) ? ReadPngImage(*entry) : ReadBitmapImage(*entry);
         if (image) images.push_back(std::move(*image));

@@ -28,9 +28,8 @@ constexpr int BytesPerScanLine(int bits) {
     return (bits + 31) / 32 * 4;
 }
 
-// Nothing when the directory is malformed, points outside the file or asks for more than 64 MB.
-// An image is left out when it is compressed, is not the size that the directory gives, or lacks
-// some of its bytes.
+// Nothing when the directory is malformed or asks for more than 64 MB. An image is left out when it
+// is compressed, is not the size that the directory gives, or lacks some of its bytes.
 std::optional<std::vector<IcoImage>> ReadIco(ByteSpan file);
 
 }  // namespace sidedeck

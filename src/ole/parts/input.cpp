@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "infra/geometry.h"
 #include "ole/parts/control_parts.h"
 
 namespace sidedeck {
@@ -95,23 +96,23 @@ void Input::Release(short button, WPARAM stillDown, LPARAM position) {
                                                 GET_Y_LPARAM(position));
 }
 
+// The control hears first: the container may move the focus again, and that news has to come last.
 void Input::FocusChanged(bool gained) {
-    if (gained && m_parts.site.UserMode()) m_parts.activation.UIActivate();
-    if (const auto site = m_parts.site.As<IOleControlSite>()) site->OnFocus(gained);
     ControlHandlers& control = m_parts.life.Handlers();
     if (gained) {
         control.UserControl_GotFocus();
+        if (m_parts.site.UserMode()) m_parts.activation.UIActivate();
+        if (GetFocus() != m_parts.window.Handle()) return;
     } else {
         control.UserControl_LostFocus();
     }
+    if (const auto site = m_parts.site.As<IOleControlSite>()) site->OnFocus(gained);
 }
 
 void Input::SetPointer(MousePointer pointer) {
     if (std::exchange(m_pointer, pointer) == pointer) return;
     // The system asks for the cursor before a move is handled, so it would lag one move behind.
-    POINT cursor{};
-    const HWND window = m_parts.window.Handle();
-    if (window && GetCursorPos(&cursor) && WindowFromPoint(cursor) == window) ShowCursor();
+    if (IsUnderCursor(m_parts.window.Handle())) ShowCursor();
 }
 
 void Input::ShowCursor() const {

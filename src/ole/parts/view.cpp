@@ -25,15 +25,23 @@ HRESULT View::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC dc, LPCR
         const ScopedValue drawing(m_drawing, true);
         m_parts.life.EnsureStarted();
         m_parts.window.PrepareToDraw();
-        const HDC surface = m_parts.window.SurfaceDC();
-        if (!surface) return OLE_E_BLANK;
-        const RECT client = ClientRectOf(m_parts.window.Handle());
-        if (IsRectEmpty(&client)) return S_OK;
-        const bool drawn = StretchBlt(dc, bounds->left, bounds->top, bounds->right - bounds->left,
-                                      bounds->bottom - bounds->top, surface, 0, 0, client.right,
-                                      client.bottom, SRCCOPY);
-        return drawn ? S_OK : VIEW_E_DRAW;
+        return DrawSurface(dc, {bounds->left, bounds->top, bounds->right, bounds->bottom});
     });
+}
+
+// The bounds stand for the whole window, of which a scroll bar may take a strip.
+HRESULT View::DrawSurface(HDC dc, const RECT& bounds) {
+    const HDC surface = m_parts.window.SurfaceDC();
+    if (!surface) return OLE_E_BLANK;
+    const RECT client = ClientRectOf(m_parts.window.Handle());
+    const RECT outer = WindowExtentOf(m_parts.window.Handle());
+    if (IsRectEmpty(&client)) return S_OK;
+    if (!EqualRect(&client, &outer)) Surface::Clear(dc, bounds);
+    const int width = MulDiv(WidthOf(bounds), client.right, outer.right);
+    const int height = MulDiv(HeightOf(bounds), client.bottom, outer.bottom);
+    const bool drawn = StretchBlt(dc, bounds.left, bounds.top, width, height, surface, 0, 0,
+                                  client.right, client.bottom, SRCCOPY);
+    return drawn ? S_OK : VIEW_E_DRAW;
 }
 
 HRESULT View::SetAdvise(DWORD aspects, DWORD flags, IAdviseSink* sink) noexcept {

@@ -28,6 +28,7 @@ public:
 
 private:
     void Notify();
+    HRESULT DrawSurface(HDC dc, const RECT& bounds);
 
     ControlParts& m_parts;
     ComPtr<IAdviseSink> m_sink;
