@@ -1,0 +1,67 @@
+// stress.exe CONTROL CALLS SEED
+
+#include <doctest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "infra/optional_apis.h"
+#include "infra/text.h"
+#include "stress/alarms.h"
+#include "stress/driver.h"
+#include "support/dialog_answerer.h"
+
+namespace sidedeck::stress {
+namespace {
+
+// Wine's heap notices a write to a freed block or past a block's end, but only when it is asked.
+void ExpectSoundHeaps() {
+    HANDLE heaps[32];
+    for (const HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
+        Expect(HeapValidate(heap, 0, nullptr), "the heaps are sound");
+    }
+}
+
+// A handler that pumps may take the release that a scroll bar was to wait for, and a scroll bar may
+// have a menu. A user would get out of both.
+void CALLBACK EndWaitForUser(HWND, UINT, UINT_PTR, DWORD) {
+    if (!GetCapture()) return;
+    EndMenu();
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
+
+Driver::Tally Drive(HMODULE control, const char* path, int calls, unsigned seed) {
+    constexpr int kStepsPerHeapCheck = 50;
+    ComPtr<IClassFactory> factory;
+    ComPtr<ITypeLib> library;
+    host::Check(FindExport<decltype(DllGetClassObject)>(control, "DllGetClassObject")(
+        CLSID_Sidedeck, IID_IClassFactory, factory.PutVoid()));
+    host::Check(LoadTypeLibEx(ToWide(path).c_str(), REGKIND_NONE, library.Put()));
+
+    const test::DialogAnswerer user;
+    SetTimer(nullptr, 0, 1000, EndWaitForUser);
+    Driver driver(*factory, *library, seed);
+    for (int step = 1; step <= calls; ++step) {
+        driver.Step();
+        if (step % kStepsPerHeapCheck == 0) ExpectSoundHeaps();
+    }
+    return driver.Count();
+}
+
+}  // namespace
+
+TEST_CASE("Two panes survive random calls, input and hostile handlers") {
+    REQUIRE(__argc == 4);
+    const HMODULE control = LoadLibraryA(__argv[1]);
+    REQUIRE(control);
+    ArmAlarms(control);
+
+    const int calls = std::atoi(__argv[2]);
+    const Driver::Tally tally = Drive(control, __argv[1], calls, std::atoi(__argv[3]));
+    std::printf("%d steps, %d more from inside handlers, %d events, %d panes; ", calls,
+                tally.nestedSteps, tally.events, tally.panes);
+    std::printf("%u of %u members succeeded\n", tally.membersThatSucceeded, tally.members);
+    CHECK(FindExport<decltype(DllCanUnloadNow)>(control, "DllCanUnloadNow")() == S_OK);
+}
+
+}  // namespace sidedeck::stress
