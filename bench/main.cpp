@@ -152,6 +152,7 @@ void MeasureAll() {
 }  // namespace sidedeck::bench
 
 int main() try {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     OleInitialize(nullptr);
     sidedeck::bench::MeasureAll();
     OleUninitialize();

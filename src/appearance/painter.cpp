@@ -16,24 +16,23 @@ bool FitTo(CDib& surface, const RECT& client) {
 }  // namespace
 
 void Painter::Render(HDC dc, const RECT& client) {
-    const bool onGlass = m_scene.theme.DrawsOnGlass();
-    CDib& frame = onGlass ? static_cast<CDib&>(m_oGlass) : m_oFrame;
-    if (!FitTo(frame, client) || !FitTo(m_oWork, client)) return;
+    if (!FitTo(m_oWork, client)) return;
+    if (!m_scene.theme.DrawsOnGlass()) return PaintFrame(dc, client);
 
-    SetBkMode(frame.hDC(), TRANSPARENT);
-    PaintBackground(frame.hDC(), client, m_scene.settings, m_scene.theme);
-    PaintGroups(frame.hDC(), client);
-    if (onGlass) {
-        // Glass shows wherever the window is black with no alpha.
-        FillSolid(dc, client, RGB(0, 0, 0));
-        m_oGlass.AlphaPaint(dc);
-    } else {
-        m_oFrame.PaintPicture(dc);
-    }
+    if (!FitTo(m_oGlass, client)) return;
+    PaintFrame(m_oGlass.hDC(), client);
+    // Glass shows wherever the window is black with no alpha.
+    FillSolid(dc, client, RGB(0, 0, 0));
+    m_oGlass.AlphaPaint(dc);
+}
+
+void Painter::PaintFrame(HDC frame, const RECT& client) {
+    SetBkMode(frame, TRANSPARENT);
+    PaintBackground(frame, client, m_scene.settings, m_scene.theme);
+    PaintGroups(frame, client);
 }
 
 void Painter::ReleaseSurfaces() {
-    m_oFrame.ClearUp();
     m_oGlass.ClearUp();
     m_oWork.ClearUp();
     m_iconCache.Clear();

@@ -24,8 +24,10 @@ bool Sidedeck::Render() {
         return true;
     }
     if (!AllowDrawing()) return false;
-    m_theme.FollowColorDepth(modUtilityV1::GetBitsPerPixel(WindowDC().get()));
-    m_painter.Render(hDC(), m_layout.ClientRect());
+    const HDC surface = hDC();
+    if (!surface) return false;
+    m_theme.FollowColorDepth(modUtilityV1::GetBitsPerPixel(surface));
+    m_painter.Render(surface, m_layout.ClientRect());
     return true;
 }
 
