@@ -122,13 +122,13 @@ private:
     void RecalcLayout() override;
     void Repaint() override;
     void Resize() override;
-    void FrameChanged() override;
     void ApplyTaskItemIconSize() override;
     void RebuildThemeBitmaps() override;
     void AcceleratorsChanged() override;
     void AnimateGroup(const GroupRef& group, eExpandedState target) override;
     void EnsureItemVisible(GroupID group, ItemID item) override;
     void RemeasureAndShow();
+    void FrameChanged();
     bool Render();
 
     GroupStore& Store() override { return m_store; }

@@ -37,6 +37,7 @@ void Sidedeck::Resize() {
     m_pointer.Recheck();
 }
 
+// Has the system work out the window's frame, with the scroll bar, again.
 void Sidedeck::FrameChanged() {
     SetWindowPos(hWnd(), nullptr, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);

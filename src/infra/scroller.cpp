@@ -182,8 +182,11 @@ bool CScroller::Write(ScrollBar bar, UINT mask, SCROLLINFO info) {
     const auto watch = m_lifetime.Watch();
     State(bar).info.reset();
     info.fMask = mask;
-    m_api->setInfo(m_window, static_cast<int>(bar), &info, TRUE);
+    // A themed bar is slow to draw, so changes of the range wait for the window's next paint.
+    const bool drawNow = mask == SIF_POS;
+    m_api->setInfo(m_window, static_cast<int>(bar), &info, drawNow);
     if (watch.expired()) return false;
+    if (!drawNow) RedrawWindow(m_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     State(bar).info.reset();
     // The system shows or hides a bar by itself, according to its range.
     return IsShown(m_window, bar) == Visible(bar) || ShowAsFlagged(bar);

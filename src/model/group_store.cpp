@@ -77,7 +77,6 @@ GroupRef GroupStore::AddGroup(NewGroup wanted) {
         m_colGroupKeys.Add(group->Key, group->ID);
         UpdateMnemonic({}, group->Caption);
     }
-    m_pane.FrameChanged();
     m_pane.Resize();
     return group;
 }
@@ -106,11 +105,8 @@ ItemRef GroupStore::AddItem(const GroupRef& group, NewItem wanted) {
         UpdateMnemonic({}, item->Caption);
     }
     if (m_pane.AllowDrawing()) {
-        m_pane.MeasureItems(*group);
-        m_pane.FrameChanged();
-        m_pane.Resize();
-        m_pane.PositionHostedControls();
         m_pane.ApplyTaskItemIconSize();
+        m_pane.PositionHostedControls();
     }
     return item;
 }
@@ -207,7 +203,6 @@ void GroupStore::Remeasure(CGroupInternal& group) {
     const int before = group.PanelHeight;
     const bool itemsChanged = m_pane.MeasureItems(group);
     if (before != group.PanelHeight) {
-        m_pane.FrameChanged();
         m_pane.Resize();
     } else if (itemsChanged) {
         m_pane.RecalcLayout();

@@ -29,8 +29,6 @@ public:
     virtual void Repaint() = 0;
     // Lays out, repaints and finds what is under the pointer now.
     virtual void Resize() = 0;
-    // Has the system work out the window's frame, with the scroll bar, again.
-    virtual void FrameChanged() = 0;
     // Hands the room under links to every group and measures all items again.
     virtual void ApplyTaskItemIconSize() = 0;
     virtual void RebuildThemeBitmaps() = 0;

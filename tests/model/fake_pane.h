@@ -47,7 +47,6 @@ public:
     void PositionHostedControls() override { Note("PlaceControls"); }
     void Repaint() override { Note("Repaint"); }
     void Resize() override { Note("Resize"); }
-    void FrameChanged() override { Note("Frame"); }
     void ApplyTaskItemIconSize() override { Note("IconSize"); }
     void RebuildThemeBitmaps() override { Note("Rebuild"); }
     void AcceleratorsChanged() override { Note("Accelerators"); }

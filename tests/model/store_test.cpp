@@ -57,8 +57,8 @@ TEST_CASE("Each change of the collections asks the pane for the work that it nee
         std::string drawing;
         std::string notDrawing;
     } steps[] = {
-        {[&] { pane.AddGroup(L"new"); }, "Frame Resize", "Frame Resize"},
-        {[&] { pane.AddItem(group, L"c"); }, "Measure Frame Resize PlaceControls IconSize", ""},
+        {[&] { pane.AddGroup(L"new"); }, "Resize", "Resize"},
+        {[&] { pane.AddItem(group, L"c"); }, "IconSize PlaceControls", ""},
         {[&] { pane.AddItem(group, L"C"); }, "", ""},
         {[&] { pane.Wrap(item)->put_Index(1); }, "", ""},
         {[&] { pane.Wrap(item)->EnsureVisible(); }, "ShowItem", "ShowItem"},
@@ -69,9 +69,9 @@ TEST_CASE("Each change of the collections asks the pane for the work that it nee
          "ShowGroup"},
         {[&] { store.GroupChanged(group->ID, Notify::Rebuild); }, "Rebuild Layout Repaint", ""},
         {[&] { store.GroupChanged(group->ID, Notify::Remeasure); }, "Measure", ""},
-        {[&] { store.RemoveItems(group->ID, L"c"); }, "Measure Frame Resize Resize", ""},
+        {[&] { store.RemoveItems(group->ID, L"c"); }, "Measure Resize Resize", ""},
         {[&] { store.RemoveItems(group->ID, L"c"); }, "", ""},
-        {[&] { store.ClearItems(group); }, "Measure Frame Resize Resize", ""},
+        {[&] { store.ClearItems(group); }, "Measure Resize Resize", ""},
         {[&] { store.RemoveGroup(L"group"); }, "Layout Repaint", "Layout Repaint"},
         {[&] { store.RemoveGroup(L"group"); }, "", ""},
         {[&] { store.GroupChanged(group->ID, Notify::Repaint); }, "", ""},
@@ -99,7 +99,7 @@ TEST_CASE("An addition that fails leaves nothing behind, and the pane not busy")
         };
     };
 
-    for (const std::string request : {"Accelerators", "Measure", "Resize", "IconSize"}) {
+    for (const std::string request : {"Accelerators", "IconSize", "PlaceControls"}) {
         CAPTURE(request);
         failAt(request);
         CHECK_THROWS_AS(host::AddItem(*pane.Wrap(group), L"item", L"&Open"), host::ComError);
