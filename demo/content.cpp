@@ -29,6 +29,8 @@ constexpr long Color(BYTE red, BYTE green, BYTE blue) {
     return RGB(red, green, blue);
 }
 
+constexpr long kHeaderColor = Color(244, 255, 252);
+
 ComPtr<IPropertyBag> BagFor(const std::wstring& appearance) {
     using host::BagOf;
     if (appearance == L"system") return BagOf();
@@ -43,8 +45,8 @@ ComPtr<IPropertyBag> BagFor(const std::wstring& appearance) {
         return BagOf({{L"Style", long{eSDLuna}},
                       {L"BackColor1", Color(38, 120, 128)},
                       {L"BackColor2", Color(24, 58, 84)},
-                      {L"HeaderBackColor1", Color(120, 200, 190)},
-                      {L"HeaderBackColor2", Color(60, 160, 165)},
+                      {L"HeaderBackColor1", kHeaderColor},
+                      {L"HeaderBackColor2", Color(110, 196, 190)},
                       {L"ExpandoBackColor1", Color(250, 255, 253)},
                       {L"ExpandoBackColor2", Color(200, 234, 228)},
                       {L"ForeColor", Color(16, 84, 92)},
@@ -75,6 +77,11 @@ void AddTasks(_Sidedeck& pane) {
                  {L"BackgroundOverlayKey", L"star"},
                  {L"ToolTipTitle", L"A special group"},
                  {L"ToolTipText", L"Alt+T collapses and expands it."}});
+    // The special header's own text is white, whatever colours the pane gives its headers.
+    if (host::Get(&pane, &_Sidedeck::get_HeaderBackColor1) == kHeaderColor) {
+        Set(*group,
+            {{L"HeaderBackColor1", Color(12, 70, 80)}, {L"HeaderBackColor2", Color(214, 96, 24)}});
+    }
     AddLink(*group, L"mail", L"Send by &mail", L"mail", L"Attach the picture to a message");
     AddLink(*group, L"print", L"&Print this picture", L"printer", L"Choose a printer and a size");
     AddLink(
@@ -134,10 +141,7 @@ ComPtr<IPropertyBag> SavedProperties(const std::wstring& appearance) {
 void LoadIcons(_Sidedeck& pane) {
     for (const std::wstring name :
          {L"photo", L"folder", L"mail", L"printer", L"globe", L"star", L"bin", L"search"}) {
-        Variant file(ArtFile(name + L".ico"));
-        Variant key(name);
-        VARIANT_BOOL loaded = VARIANT_FALSE;
-        Check(pane.LoadIconImageFromFile(&file.bstrVal, &key.bstrVal, &loaded));
+        host::LoadIconFile(pane, ArtFile(name + L".ico"), name);
     }
 }
 

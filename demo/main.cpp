@@ -70,7 +70,7 @@ void RunDesigner(const Options& options) {
     // The property frame is modal, so its picture is taken from a timer.
     CTimer photographer;
     photographer.TimerEventNotify = [&] {
-        const HWND frame = GetLastActivePopup(form.Window());
+        const HWND frame = GetActiveWindow();
         if (frame == form.Window() || !IsWindowVisible(frame)) return;
         Save(frame, options);
         PostMessageW(frame, WM_CLOSE, 0, 0);

@@ -1,8 +1,7 @@
 # shellcheck shell=bash
 # The looks of the demo, and the running of it. Expects ROOT and BUILD to name the folders.
 
-# Each look is a set-up of scripts/run-in-wine, the demo's saved properties, and perhaps a system
-# library to do without.
+# Each look is a set-up of scripts/run-in-wine and the name of the demo's saved properties.
 declare -A LOOKS=(
     [luna]='winxp+luna system'
     [homestead]='winxp+homestead system'
@@ -17,7 +16,7 @@ declare -A LOOKS=(
     [condensed]='winxp+luna condensed'
     [win98]='win98+none imitation'
     [nt4]='nt40+none imitation'
-    [software-blend]='winxp+luna system msimg32'
+    [software-blend]='winxp+luna+msimg32 system'
 )
 
 look_names() {
@@ -26,17 +25,17 @@ look_names() {
 
 # run_demo LOOK [ARGUMENT...]
 run_demo() {
-    local setup appearance missing
-    read -r setup appearance missing <<<"${LOOKS[$1]}"
-    WINEDLLOVERRIDES="${missing:+$missing,}$WINEDLLOVERRIDES" "$ROOT/scripts/run-in-wine" \
-        --setup "$setup" "$BUILD/demo/sidedeck_demo.exe" --appearance "$appearance" "${@:2}"
+    local setup appearance
+    read -r setup appearance <<<"${LOOKS[$1]}"
+    timeout --foreground "${TIME_LIMIT:-0}" "$ROOT/scripts/run-in-wine" --setup "$setup" \
+        "$BUILD/demo/sidedeck_demo.exe" --appearance "$appearance" "${@:2}"
 }
 
 # photograph_demo FILE LOOK [ARGUMENT...]
 photograph_demo() {
     local picture="$BUILD/demo/screenshot.png"
     rm -f "$picture"
-    run_demo "${@:2}" --screenshot "$(wine winepath -w "$picture")"
+    TIME_LIMIT=120 run_demo "${@:2}" --screenshot "$(wine winepath -w "$picture")"
     # Wine can end a crashed program with status 0; the picture is then missing.
     mv "$picture" "$1"
     echo "The screenshot is in $1"

@@ -48,6 +48,30 @@ private:
     COLORREF m_right;
 };
 
+// A bitmap without alpha is transparent where it has the colour of its top left pixel. False where
+// the system has no blending library.
+bool StretchBySystem(HDC dc, const RECT& area, HDC source, const BITMAP& format) {
+    if (format.bmBitsPixel == 32) {
+        return msimg32::AlphaBlend(dc, area.left, area.top, WidthOf(area), HeightOf(area), source,
+                                   0, 0, format.bmWidth, format.bmHeight,
+                                   {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA});
+    }
+    return msimg32::TransparentBlt(dc, area.left, area.top, WidthOf(area), HeightOf(area), source,
+                                   0, 0, format.bmWidth, format.bmHeight, GetPixel(source, 0, 0));
+}
+
+void StretchBySoftware(HDC dc, const RECT& area, HDC source, const BITMAP& format) {
+    const CDib32 stretched(WidthOf(area), HeightOf(area));
+    SetStretchBltMode(stretched.hDC(), COLORONCOLOR);
+    StretchBlt(stretched.hDC(), 0, 0, WidthOf(area), HeightOf(area), source, 0, 0, format.bmWidth,
+               format.bmHeight, SRCCOPY);
+    if (format.bmBitsPixel == 32) {
+        stretched.AlphaPaintSoftware(dc, area.left, area.top);
+    } else {
+        stretched.PaintTransparent(dc, area.left, area.top, GetPixel(source, 0, 0));
+    }
+}
+
 }  // namespace
 
 void HeaderPainter::PaintHeader() {
@@ -119,16 +143,11 @@ void HeaderPainter::PaintHeaderBitmap(HBITMAP bitmap) const {
     BITMAP format{};
     GetObjectA(bitmap, sizeof format, &format);
     const BitmapDC source(bitmap);
-    const int width = WidthOf(m_area);
-    const int height = HeightOf(m_area);
-    if (format.bmBitsPixel == 32) {
-        msimg32::AlphaBlend(m_dc, m_area.left, m_area.top, width, height, source.get(), 0, 0,
-                            format.bmWidth, format.bmHeight, {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA});
-    } else if (const COLORREF key = GetPixel(source.get(), 0, 0); IsNT()) {
-        msimg32::TransparentBlt(m_dc, m_area.left, m_area.top, width, height, source.get(), 0, 0,
-                                format.bmWidth, format.bmHeight, key);
-    } else {
-        BlitTransparent(m_dc, m_area.left, m_area.top, width, height, source.get(), 0, 0, key);
+    if (format.bmBitsPixel != 32 && !IsNT()) {
+        BlitTransparent(m_dc, m_area.left, m_area.top, WidthOf(m_area), HeightOf(m_area),
+                        source.get(), 0, 0, GetPixel(source.get(), 0, 0));
+    } else if (!StretchBySystem(m_dc, m_area, source.get(), format)) {
+        StretchBySoftware(m_dc, m_area, source.get(), format);
     }
 }
 

@@ -44,6 +44,10 @@ void ComposeGlowText(CDib32& surface, HTHEME style, HGDIOBJ font, const std::wst
     InflateRect(&inner, -kGlowMargin, -kGlowMargin);
     uxtheme::DrawThemeTextEx(style, canvas.get(), 0, 0, text.c_str(), -1, flags, &inner, &options);
     surface.LoadFromDC(canvas.get());
+    // Wine draws the letters with no alpha, and blending them would overflow.
+    surface.Rows().ForEach([](Bgra& pixel) {
+        pixel.alpha = std::max({pixel.alpha, pixel.red, pixel.green, pixel.blue});
+    });
 }
 
 bool IsBlank(const CDib32& surface) {

@@ -60,11 +60,7 @@ void DrawnPane::ScrollTo(int offset) const {
 void DrawnPane::AddIcon(const std::wstring& key, Color color) const {
     const std::vector<unsigned> pixels(16 * 16, OpaquePixel(color));
     const TempFile file(L"square.ico", WriteIco({BitmapEntry(16, 16, 32, pixels)}));
-    Variant path(file.Path());
-    Variant name(key);
-    VARIANT_BOOL loaded = VARIANT_FALSE;
-    host::Check((*this)->LoadIconImageFromFile(&path.bstrVal, &name.bstrVal, &loaded));
-    REQUIRE(loaded);
+    REQUIRE(host::LoadIconFile(**this, file.Path(), key));
 }
 
 ComPtr<_TaskItem> DrawnPane::AddImage(const ComPtr<_Expando>& group,

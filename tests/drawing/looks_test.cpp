@@ -145,6 +145,14 @@ TEST_CASE("A group's own header colours replace the shell style's bitmaps" *
     CHECK(ShowsGlyph(shot, L"NORMAL_COLLAPSE", {186, 87}, kRed));
 }
 
+TEST_CASE("The shell style's headers are drawn without the blending library too" *
+          doctest::test_suite("[winxp+luna+msimg32]")) {
+    REQUIRE(!LoadLibraryA("msimg32.dll"));
+    const Shot shot = SamplePane({{L"Style", eSDSystem}}).Shoot();
+    CHECK(shot.BoundsOf({8, 70, 184}, Box{0, 0, 80, 80}) == Box{12, 15, 80, 39});
+    CHECK(shot.At(207, 109) == Color{196, 212, 248}.Roughly());
+}
+
 TEST_SUITE("[winxp+linen]") {
     TEST_CASE("A style may tile the pane with a bitmap, and cut its headers out by a key colour") {
         const Shot shot = SamplePane({{L"Style", eSDSystem}}).Shoot();
