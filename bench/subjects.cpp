@@ -36,10 +36,8 @@ void MakeIcon(CDib32& icon) {
 void LoadIconInto(_Sidedeck& pane, const wchar_t* key) {
     const test::TempFile file(L"icon.png",
                               test::SolidPng(kIconSize, kIconSize, (kIconAlpha << 24) | 0x2A80C0U));
-    Variant texts[] = {Variant(file.Path()), Variant(key)};
-    VARIANT_BOOL loaded = VARIANT_FALSE;
-    host::Check(pane.LoadIconImageFromFile(&texts[0].bstrVal, &texts[1].bstrVal, &loaded));
-    if (!loaded) throw std::runtime_error("The icon was not loaded");
+    if (!host::LoadIconFile(pane, file.Path(), key))
+        throw std::runtime_error("The icon was not loaded");
 }
 
 ComPtr<_Expando> AddGroup(_Sidedeck& pane, bool sorted) {

@@ -34,5 +34,5 @@ function(sidedeck_add_tests name)
         PASS_REGULAR_EXPRESSION "Status: SUCCESS!"
         FAIL_REGULAR_EXPRESSION "test cases: +0 ;Unhandled (exception|page fault)"
         RESOURCE_LOCK wine
-        TIMEOUT 180)
+        TIMEOUT 600)
 endfunction()

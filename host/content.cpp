@@ -28,6 +28,13 @@ ComPtr<IPropertyBag> BagOf(Properties properties) {
     return ComPtr<IPropertyBag>(bag.get());
 }
 
+bool LoadIconFile(_Sidedeck& pane, const std::wstring& path, const std::wstring& key) {
+    Variant texts[] = {Variant(path), Variant(key)};
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    Check(pane.LoadIconImageFromFile(&texts[0].bstrVal, &texts[1].bstrVal, &loaded));
+    return loaded != VARIANT_FALSE;
+}
+
 ComPtr<_Expando> AddGroup(_Sidedeck& pane, const std::wstring& key, const std::wstring& caption,
                           const std::wstring& icon) {
     Variant texts[] = {Optional(key), Variant(caption), Optional(icon)};

@@ -36,6 +36,9 @@ void Set(IDispatch& object, Properties properties);
 // Saved properties to load a control from.
 ComPtr<IPropertyBag> BagOf(Properties properties = {});
 
+// False when the pane refuses the key or the file.
+bool LoadIconFile(_Sidedeck& pane, const std::wstring& path, const std::wstring& key);
+
 // An empty icon key stands for no icon.
 ComPtr<_Expando> AddGroup(_Sidedeck& pane, const std::wstring& key, const std::wstring& caption,
                           const std::wstring& icon = {});

@@ -86,8 +86,7 @@ void UserControl::Cls() {
 void UserControl::Refresh() {
     if (!hWnd()) return;
     const auto alive = KeepAlive();
-    InvalidateRect(hWnd(), nullptr, FALSE);
-    UpdateWindow(hWnd());
+    m_parts->window.ShowSurface();
     m_parts->view.Changed();
 }
 

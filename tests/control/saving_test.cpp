@@ -48,12 +48,7 @@ ComPtr<IFontDisp> UnusualFont() {
 
 bool LoadIcon(_Sidedeck& control, const std::wstring& key, std::uint32_t argb) {
     const TempFile file(L"icon.png", SolidPng(16, 16, argb));
-    const auto path = MakeBstr(file.Path());
-    const auto name = MakeBstr(key);
-    BSTR arguments[] = {path.get(), name.get()};
-    VARIANT_BOOL loaded = VARIANT_FALSE;
-    host::Check(control.LoadIconImageFromFile(&arguments[0], &arguments[1], &loaded));
-    return loaded;
+    return host::LoadIconFile(control, file.Path(), key);
 }
 
 TEST_CASE("each property is saved under its own key, and comes back from a bag and a stream") {

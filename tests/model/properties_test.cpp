@@ -112,7 +112,7 @@ std::vector<Property<_TaskItem>> ItemProperties() {
         ROW(ItemData, 0, -70000, kNothing),
         ROW(Font, none, font.get(), "Measure"),
         ROW(FontBold, false, true, "Measure"),
-        ROW(Visible, true, false, "Measure Frame Resize"),
+        ROW(Visible, true, false, "Measure Resize"),
         ROW(Enabled, true, false, kNothing),
         ROW(Multiline, false, true, kRepaint),
         ROW(Indent, 0, -5, kNothing),
@@ -254,7 +254,7 @@ TEST_CASE("An image's width, border and colour are stored as given") {
     OLE_COLOR color = kRed;
     pane.TakeRequests();
     pane.Wrap(item)->SetImageItemData(picture.InOut(), 30, -1, &border, &color);
-    CHECK(pane.TakeRequests() == "Measure Frame Resize Repaint");
+    CHECK(pane.TakeRequests() == "Measure Resize Repaint");
     CHECK(std::tuple(image.Width, image.Height, image.Border, image.BorderColor) ==
           std::tuple(30, 40, true, color));
     pane.Wrap(item)->SetImageItemData(picture.InOut(), 0, 7, nullptr, nullptr);

@@ -34,10 +34,7 @@ struct Designer {
     // Names them icon1, icon2 and so on.
     void LoadIcons(int count) const {
         for (int n = 1; n <= count; ++n) {
-            Variant path(file.Path());
-            Variant key(L"icon" + std::to_wstring(n));
-            VARIANT_BOOL loaded = VARIANT_FALSE;
-            host::Check(pane->LoadIconImageFromFile(&path.bstrVal, &key.bstrVal, &loaded));
+            host::LoadIconFile(*pane, file.Path(), L"icon" + std::to_wstring(n));
         }
     }
 

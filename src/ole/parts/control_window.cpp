@@ -92,6 +92,12 @@ void ControlWindow::Hide() {
     if (Handle()) ShowWindow(Handle(), SW_HIDE);
 }
 
+// A blit of our own is much cheaper than a round of paint messages.
+void ControlWindow::ShowSurface() {
+    if (const WindowDC dc(Handle()); dc.get()) Paint(dc.get());
+    UpdateWindow(Handle());
+}
+
 void ControlWindow::PrepareToDraw() {
     if (!std::exchange(m_everShown, true)) m_parts.life.Handlers().UserControl_Show();
 }

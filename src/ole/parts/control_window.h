@@ -31,6 +31,8 @@ public:
     void Place(const RECT& position, const RECT* clip);
     void Show();
     void Hide();
+    // Brings the screen up to date at once, a waiting scroll bar included.
+    void ShowSurface();
     // For a container that draws the control without ever showing its window.
     void PrepareToDraw();
 
