@@ -18,7 +18,7 @@ struct FontStyle {
     bool underline = false;
     bool strikethrough = false;
 
-    auto operator<=>(const FontStyle&) const = default;
+    auto operator<=>(const FontStyle&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // Each call is undone by one ReleaseFont. Null when GDI cannot make the font.

@@ -4,6 +4,7 @@
 
 #include "infra/geometry.h"
 #include "infra/optional_apis.h"
+#include "infra/system_queries.h"
 
 namespace sidedeck {
 namespace {
@@ -19,8 +20,9 @@ auto* FindTracker(const char* module, const char* name) {
 void MouseTracking::Start(HWND window) {
     m_hWnd = window;
     // Where the window manager lacks the function, the common controls imitate it.
-    m_track = FindTracker("user32.dll", "TrackMouseEvent");
-    if (!m_track) m_track = FindTracker("comctl32.dll", "_TrackMouseEvent");
+    m_track = ApiExists("TrackMouseEvent", "user32.dll")
+                  ? FindTracker("user32.dll", "TrackMouseEvent")
+                  : FindTracker("comctl32.dll", "_TrackMouseEvent");
 }
 
 void MouseTracking::Arm() {

@@ -11,6 +11,7 @@ namespace sidedeck {
 class PlainProperties : public UserControlOf<_Sidedeck> {
 public:
 // A macro, because nothing else can make the two method names out of a property's.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SIDEDECK_PROPERTY(Type, setter, Name, field, effect)           \
     STDMETHODIMP get_##Name(Type* value) noexcept final {              \
         return Get(&Settings::field, value);                           \
@@ -65,6 +66,7 @@ public:
     SIDEDECK_PROPERTY(VARIANT_BOOL, put, SoundEnabled, m_bSoundEnabled, None)
 
 #undef SIDEDECK_PROPERTY
+    // NOLINTEND(bugprone-macro-parentheses)
 
 protected:
     enum class Effect { None, Repaint, Layout };

@@ -22,10 +22,10 @@ public:
     Sidedeck();
 
     STDMETHODIMP QueryInterface(REFIID iid, void** out) noexcept override {
-        return UserControl::QueryInterface(iid, out);
+        return UserControlOf::QueryInterface(iid, out);
     }
-    STDMETHODIMP_(ULONG) AddRef() noexcept override { return UserControl::AddRef(); }
-    STDMETHODIMP_(ULONG) Release() noexcept override { return UserControl::Release(); }
+    STDMETHODIMP_(ULONG) AddRef() noexcept override { return UserControlOf::AddRef(); }
+    STDMETHODIMP_(ULONG) Release() noexcept override { return UserControlOf::Release(); }
 
     // The rest of _Sidedeck: sidedeck_members.cpp.
     STDMETHODIMP get_BackgroundPictureAlpha(short* value) noexcept override;

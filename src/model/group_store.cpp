@@ -69,7 +69,7 @@ ItemRef GroupStore::GetItemInternal(ItemID id) const {
 
 // An addition that fails at any point is taken back, since the host gets no object for it.
 GroupRef GroupStore::AddGroup(NewGroup wanted) {
-    const GroupRef group = MakeGroup(std::move(wanted));
+    GroupRef group = MakeGroup(std::move(wanted));
     const OnFailure undo([&] { EraseGroup(*group); });
     {
         const auto busy = MarkBusy();
@@ -93,7 +93,7 @@ GroupRef GroupStore::MakeGroup(NewGroup wanted) const {
 
 ItemRef GroupStore::AddItem(const GroupRef& group, NewItem wanted) {
     if (!wanted.key.omitted && group->FindItem(wanted.key.text)) return nullptr;
-    const ItemRef item = MakeItem(*group, std::move(wanted));
+    ItemRef item = MakeItem(*group, std::move(wanted));
     const OnFailure undo([&] {
         EraseItem(*group, *item);
         group->RecalcPanelHeights();

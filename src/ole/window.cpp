@@ -19,7 +19,7 @@ public:
         WNDCLASSA description{};
         description.style = CS_DBLCLKS;
         description.lpfnWndProc = procedure;
-        description.cbWndExtra = sizeof(Window*);
+        description.cbWndExtra = sizeof(LONG_PTR);
         description.hInstance = ThisModule();
         description.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);

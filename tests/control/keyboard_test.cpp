@@ -129,6 +129,26 @@ TEST_CASE("the focus cue shows once a key has navigated, while the pane has the 
     CHECK(topEdge() == plain);
 }
 
+TEST_CASE("a pane whose container passes the focus on at once does not claim the keyboard") {
+    host::Form form;
+    const HWND other = form.AddChild(L"EDIT", L"", RectAt(240, 0, 100, 20));
+    bool passing = false;
+    const auto passOn = [&] {
+        if (std::exchange(passing, false)) SetFocus(other);
+    };
+    FilledPane pane("Aa", {.bag = host::BagOf(), .onCall = passOn}, &form);
+    const COLORREF plain = pane.Pixel(100, 17);
+    SetFocus(pane.Window());
+    TypeKey(VK_HOME);
+    SetFocus(other);
+
+    passing = true;
+    SetFocus(pane.Window());
+    REQUIRE(GetFocus() == other);
+    CHECK(!form.ActiveObject());
+    CHECK(pane.Pixel(100, 17) == plain);
+}
+
 TEST_CASE("the focused element is scrolled into view") {
     FilledPane pane("Aabcdefgh Bijklmnop Cqrstuvwx");
     SetFocus(pane.Window());

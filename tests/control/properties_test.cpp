@@ -137,6 +137,15 @@ TEST_CASE("nothing is drawn while drawing is off, and all is caught up with afte
     CHECK(HeightOf(pane, 'b') == HeightOf(pane, 'a'));
 }
 
+TEST_CASE("showing the control keeps the room that large header icons have asked for") {
+    FilledPane pane("Aa");
+    Set(*pane, {{L"ExpandoIconSize", eSD48x48}, {L"AllowDrawing", false}});
+    const LONG top = pane.At('a').y;
+    pane.Site().DoVerb(OLEIVERB_HIDE);
+    pane.Site().DoVerb(OLEIVERB_INPLACEACTIVATE);
+    CHECK(pane.At('a').y == top);
+}
+
 TEST_CASE("the pane takes a copy of a font, and Tahoma for none") {
     FilledPane pane("Aa");
     const auto current = [&] { return ReadFont(Get(pane, &_Sidedeck::get_Font).get()).value(); };

@@ -189,6 +189,17 @@ TEST_CASE("The scroll bar comes when the content is one pixel too high, and goes
     CHECK(SpecialGroup(pane) == Box{12, 15, 208, 71});
 }
 
+TEST_CASE("A pane with a scroll bar draws itself for its container at its true width") {
+    const SamplePane pane;
+    pane.Resize(220, 100);
+    REQUIRE(pane.ScrollBar());
+    CDib32 surface(220, 100);
+    const RECTL bounds{0, 0, 220, 100};
+    host::Check(pane.Site().As<IViewObject>()->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr,
+                                                    surface.hDC(), &bounds, nullptr, nullptr, 0));
+    CHECK(SpecialGroup(pane) == Shot(std::move(surface)).BoundsOf(kCaption));
+}
+
 TEST_CASE("A hosted control lies over its item, and shows only with it") {
     SamplePane pane;
     const HWND edit = pane.AddEditBox(pane.places, 30);

@@ -194,6 +194,11 @@ TEST_CASE("a 32-bit ICO image with neither alpha nor mask is opaque") {
     CHECK(ShownAt(Load(L"a.ico", WriteIco({entry})), 16, 5, 5) == 0xFF0000);
 }
 
+TEST_CASE("a 32-bit ICO image that is all zeros stays transparent") {
+    const CIconBytes icon = Load(L"a.ico", WriteIco({BitmapEntry(16, 16, 32, Pixels(16 * 16, 0))}));
+    CHECK(icon.GetBestBytes(0) == Cell{0, kAlphaRow});
+}
+
 TEST_CASE("only a picture that is not square is complained of") {
     const DialogAnswerer dialogs;
     CHECK_FALSE(Load(L"a.bmp", Bmp(64, 64)).HasImage());

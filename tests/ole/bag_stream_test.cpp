@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "host/late_bound.h"
 #include "imaging/dib24.h"
 #include "ole/fonts.h"
 #include "ole/pictures.h"
@@ -125,6 +126,19 @@ TEST_CASE("false sizes and kinds under a good checksum are survived") {
             CHECK((result == S_OK || result == STG_E_DOCFILECORRUPT));
         }
     }
+}
+
+TEST_CASE("a value that cannot be saved is reported, and the others are kept") {
+    const auto bag = MakeCom<MemoryBag>();
+    bag->Set(L"Odd", Variant(host::MakeLateBound({}).get()));
+    bag->Set(L"Margin", Variant(7));
+    const auto stream = StreamOf();
+    CHECK(SaveBag(*bag, *stream) == STG_E_CANTSAVE);
+
+    const auto loaded = MakeCom<MemoryBag>();
+    Rewind(*stream);
+    REQUIRE(LoadBag(*stream, *loaded) == S_OK);
+    CHECK(loaded->Entries().size() == 1);
 }
 
 }  // namespace sidedeck::test

@@ -101,8 +101,9 @@ void Input::FocusChanged(bool gained) {
     ControlHandlers& control = m_parts.life.Handlers();
     if (gained) {
         control.UserControl_GotFocus();
-        if (m_parts.site.UserMode()) m_parts.activation.UIActivate();
-        if (GetFocus() != m_parts.window.Handle()) return;
+        const auto stillOurs = [&] { return GetFocus() == m_parts.window.Handle(); };
+        if (m_parts.site.UserMode() && stillOurs()) m_parts.activation.UIActivate();
+        if (!stillOurs()) return;
     } else {
         control.UserControl_LostFocus();
     }
