@@ -21,6 +21,20 @@ int OffsetInTile(int position, int origin, int tileSize) {
     return static_cast<int>(remainder < 0 ? remainder + tileSize : remainder);
 }
 
+void LayTiles(HDC to, const RECT& area, HDC from, SIZE tile, POINT origin) {
+    for (LONG y = area.top; y < area.bottom;) {
+        const int fromY = OffsetInTile(y, origin.y, tile.cy);
+        const int height = std::min(tile.cy - fromY, area.bottom - y);
+        for (LONG x = area.left; x < area.right;) {
+            const int fromX = OffsetInTile(x, origin.x, tile.cx);
+            const int width = std::min(tile.cx - fromX, area.right - x);
+            BitBlt(to, x, y, width, height, from, fromX, fromY, SRCCOPY);
+            x += width;
+        }
+        y += height;
+    }
+}
+
 TRIVERTEX Vertex(LONG x, LONG y, COLORREF color) {
     const auto wide = [](BYTE channel) { return static_cast<COLOR16>(channel << 8); };
     return {x, y, wide(GetRValue(color)), wide(GetGValue(color)), wide(GetBValue(color)), 0};
@@ -36,19 +50,21 @@ RECT VisiblePartOf(HDC dc, const RECT& area) {
     return visible;
 }
 
+// One tile's worth is laid, and then doubled, so that a tiny tile does not take a blit per pixel.
 void TileBlt(HDC to, const RECT& area, HDC from, SIZE tile, POINT origin) {
     if (tile.cx <= 0 || tile.cy <= 0) return;
     const RECT visible = VisiblePartOf(to, area);
-    for (LONG y = visible.top; y < visible.bottom;) {
-        const int fromY = OffsetInTile(y, origin.y, tile.cy);
-        const int height = std::min(tile.cy - fromY, visible.bottom - y);
-        for (LONG x = visible.left; x < visible.right;) {
-            const int fromX = OffsetInTile(x, origin.x, tile.cx);
-            const int width = std::min(tile.cx - fromX, visible.right - x);
-            BitBlt(to, x, y, width, height, from, fromX, fromY, SRCCOPY);
-            x += width;
-        }
-        y += height;
+    const LONG x = visible.left;
+    const LONG y = visible.top;
+    const LONG width = WidthOf(visible);
+    const LONG height = HeightOf(visible);
+    const LONG firstRows = std::min(tile.cy, height);
+    LayTiles(to, RectAt(x, y, std::min(tile.cx, width), firstRows), from, tile, origin);
+    for (LONG done = tile.cx; done < width; done *= 2) {
+        BitBlt(to, x + done, y, std::min(done, width - done), firstRows, to, x, y, SRCCOPY);
+    }
+    for (LONG done = tile.cy; done < height; done *= 2) {
+        BitBlt(to, x, y + done, width, std::min(done, height - done), to, x, y, SRCCOPY);
     }
 }
 

@@ -12,6 +12,7 @@ RECT VisiblePartOf(HDC dc, const RECT& area);
 
 // Covers an area with copies of a tile. The tiles line up with the device context's origin, moved
 // back by `origin`, wherever the area lies.
+// `to` is read back, so it has to be off screen.
 void TileBlt(HDC to, const RECT& area, HDC from, SIZE tile, POINT origin = {});
 
 namespace modUtility {
