@@ -53,6 +53,9 @@ create_prefix() {
 
 # Keeps one server up until stop_wine, since starting one for each program takes seconds.
 start_wine() {
+    # Ending one run's server would end the other's programs too.
+    exec {prefix_lock}>"$BUILD/wine.lock"
+    flock -n "$prefix_lock" || { echo "Another ./dev is using Wine." >&2 && exit 1; }
     emulate_wine_if_needed
     trap stop_wine EXIT
     if [ -z "${DISPLAY:-}" ]; then

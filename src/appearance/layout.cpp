@@ -168,7 +168,7 @@ int Layout::ItemTop(ItemID id) const {
     const ItemRef item = LaidOutItem(id);
     if (!item) return 0;
     const GroupRef group = m_store.GetGroupInternal(item->LayoutGroupID);
-    return group->Top + 2 * m_settings.PostSpacing() + group->HeaderHeight + item->Top -
+    return group->Top + 2 * m_settings.PostSpacing() + group->ShownHeaderHeight() + item->Top -
            ScrollOffset();
 }
 

@@ -39,7 +39,8 @@ void Painter::ReleaseSurfaces() {
 }
 
 void Painter::PaintGroups(HDC frame, const RECT& client) {
-    for (const GroupRef& group : m_scene.store.Groups()) {
+    // A copy, since a font or a picture may be the host's own object, which may change the pane.
+    for (const GroupRef& group : m_scene.store.GroupsEnum()) {
         if (group->Visible) PaintGroup(frame, client, *group);
     }
     if (m_scene.settings.m_lGroupingStyle == eSDCondensed) PaintCondensedOutline(frame, client);

@@ -169,16 +169,22 @@ void PanelPainter::PaintItems(HDC dc) const {
     const RECT area = RectAt(0, 0, WidthOf(m_groupArea), HeightOf(m_groupArea));
     const ItemPainter painter(m_scene, m_iconCache, dc, area, m_group,
                               [&](POINT point) { return PanelColorAt(dc, point); });
+    for (const ItemRef& item : ItemsInView()) painter.PaintItem(*item);
+}
+
+std::vector<ItemRef> PanelPainter::ItemsInView() const {
     // A large icon reaches beyond its item, and a collapsing panel carries its items upwards.
     constexpr int kOverhang = 32;
     const int panelTop = m_origin.y + (m_group.Collapsing ? m_group.AnimationOffset : 0);
+    std::vector<ItemRef> inView;
     for (const ItemRef& item : m_group.Items()) {
         const int top = panelTop + item->Top;
         if (item->Visible && top - kOverhang < m_client.bottom &&
             top + item->Height + kOverhang > m_client.top) {
-            painter.PaintItem(*item);
+            inView.push_back(item);
         }
     }
+    return inView;
 }
 
 COLORREF PanelPainter::PanelColorAt(HDC dc, POINT point) const {

@@ -35,6 +35,7 @@ private:
     bool HasBorder() const;
     OLE_COLOR BorderColor() const;
     void PaintItems(HDC dc) const;
+    std::vector<ItemRef> ItemsInView() const;
     COLORREF PanelColorAt(HDC dc, POINT point) const;
     void CopyToFrame(const CDib32& work, const RECT& band) const;
 

@@ -107,7 +107,7 @@ void Pointer::MouseMove(POINT at) {
 }
 
 void Pointer::Recheck() {
-    const Hit hit = UnderCursor();
+    const Hit hit = UnderRestingCursor();
     if (Mark(hit)) m_pane.Repaint();
     Hover(hit);
     // A MouseOver handler that changes what is under the pointer would be called without end.
@@ -119,7 +119,7 @@ void Pointer::OnLeave() {
 }
 
 bool Pointer::FollowContent() {
-    const Hit hit = UnderCursor();
+    const Hit hit = UnderRestingCursor();
     if (hit == m_marked) return false;
     Mark(hit);
     Hover(hit);
@@ -133,6 +133,12 @@ bool Pointer::TakesPresses() const {
 Hit Pointer::UnderCursor() const {
     const auto cursor = CursorIn(m_control.hWnd());
     return cursor ? HitTest(*cursor, m_pane.Store(), m_layout, m_settings) : Hit{};
+}
+
+// Without a mouse message to prove otherwise, the cursor may be on a window that covers the pane.
+Hit Pointer::UnderRestingCursor() const {
+    Hit hit = UnderCursor();
+    return hit && IsUnderCursor(m_control.hWnd()) ? hit : Hit{};
 }
 
 // Makes `hit` the only hot element. True when that changes the picture.

@@ -31,13 +31,15 @@ public:
 
     // For when the pane has changed under a pointer that stands still.
     void Recheck();
-    // The same without an event or a repaint. True when the picture has to change.
+    // Moves the mark if another element has come under the pointer, with no event. True when that
+    // calls for a repaint.
     bool FollowContent();
     void SetToolTip(const std::wstring& text, const std::wstring& title);
 
 private:
     bool TakesPresses() const;
     Hit UnderCursor() const;
+    Hit UnderRestingCursor() const;
     bool Mark(Hit hit, bool pressed = false);
     void MoveOutside();
     void Hover(const Hit& hit);

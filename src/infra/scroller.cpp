@@ -186,7 +186,7 @@ bool CScroller::Write(ScrollBar bar, UINT mask, SCROLLINFO info) {
     const bool drawNow = mask == SIF_POS;
     m_api->setInfo(m_window, static_cast<int>(bar), &info, drawNow);
     if (watch.expired()) return false;
-    if (!drawNow) RedrawWindow(m_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    if (!drawNow && m_window) RedrawWindow(m_window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     State(bar).info.reset();
     // The system shows or hides a bar by itself, according to its range.
     return IsShown(m_window, bar) == Visible(bar) || ShowAsFlagged(bar);

@@ -21,7 +21,7 @@ public:
     virtual bool UnicodeEnabled() const = 0;
     virtual ComPtr<IFontDisp> TextFont() const = 0;
 
-    // Measures the items and sums the panel's heights. Tells whether any item's height changed.
+    // Measures the items and sums the panel's height. Tells whether any item's height changed.
     virtual bool MeasureItems(CGroupInternal& group) = 0;
     virtual void RecalcLayout() = 0;
     virtual void PositionHostedControls() = 0;
@@ -29,7 +29,7 @@ public:
     virtual void Repaint() = 0;
     // Lays out, repaints and finds what is under the pointer now.
     virtual void Resize() = 0;
-    // Hands the room under links to every group and measures all items again.
+    // Hands the room under links to every group, measures all items again, lays out and repaints.
     virtual void ApplyTaskItemIconSize() = 0;
     virtual void RebuildThemeBitmaps() = 0;
     virtual void AcceleratorsChanged() = 0;

@@ -78,6 +78,15 @@ TEST_CASE("the header or link under the pointer is hot, and nothing else is") {
     }
 }
 
+TEST_CASE("a link under another window is not made hot by a layout") {
+    FilledPane pane("Aa");
+    host::Form cover;
+    cover.Show();
+    pane.Hover('a');
+    pane->Refresh();
+    CHECK(pane.TakeEvents() == Log{});
+}
+
 TEST_CASE("links answer where they are drawn while a new order waits for the next layout") {
     FilledPane pane("Aabc");
     Set(pane.Item('c'), {{L"Index", 1}});
