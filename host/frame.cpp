@@ -13,7 +13,12 @@ bool Frame::RouteKey(MSG& message) {
         return true;
     }
     for (const auto& site : Sites()) {
-        if (site->OfferMnemonic(message)) return true;
+        if (!site->OfferMnemonic(message)) continue;
+        // The system has to see that Alt was used, or its release would open the window's menu.
+        if (message.message == WM_SYSKEYDOWN) {
+            DefWindowProcW(m_window, message.message, message.wParam, message.lParam);
+        }
+        return true;
     }
     return IsDialogMessageW(m_window, &message);
 }
