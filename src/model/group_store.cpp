@@ -70,7 +70,11 @@ ItemRef GroupStore::GetItemInternal(ItemID id) const {
 // An addition that fails at any point is taken back, since the host gets no object for it.
 GroupRef GroupStore::AddGroup(NewGroup wanted) {
     GroupRef group = MakeGroup(std::move(wanted));
-    const OnFailure undo([&] { EraseGroup(*group); });
+    const int letters = m_oAccel.Count();
+    const OnFailure undo([&] {
+        EraseGroup(*group);
+        TakeBackLetter(letters);
+    });
     {
         const auto busy = MarkBusy();
         m_colGroups.Add(group->ID, group);
@@ -94,9 +98,11 @@ GroupRef GroupStore::MakeGroup(NewGroup wanted) const {
 ItemRef GroupStore::AddItem(const GroupRef& group, NewItem wanted) {
     if (!wanted.key.omitted && group->FindItem(wanted.key.text)) return nullptr;
     ItemRef item = MakeItem(*group, std::move(wanted));
+    const int letters = m_oAccel.Count();
     const OnFailure undo([&] {
         EraseItem(*group, *item);
         group->RecalcPanelHeights();
+        TakeBackLetter(letters);
     });
     {
         const auto busy = MarkBusy();
@@ -207,6 +213,17 @@ void GroupStore::Remeasure(CGroupInternal& group) {
     } else if (itemsChanged) {
         m_pane.RecalcLayout();
         m_pane.Repaint();
+    }
+}
+
+// A letter that a failed addition brought in goes with it. This runs while the failure is on its
+// way to the host, so a second one is dropped here.
+void GroupStore::TakeBackLetter(int lettersBefore) noexcept {
+    if (m_oAccel.Count() <= lettersBefore) return;
+    try {
+        m_oAccel.RemoveAt(m_oAccel.Count());
+        m_pane.AcceleratorsChanged();
+    } catch (...) {
     }
 }
 

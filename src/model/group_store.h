@@ -84,6 +84,7 @@ private:
     void EraseItems(CGroupInternal& group);
     void ShowItemsRemoved(GroupID group);
     void Remeasure(CGroupInternal& group);
+    void TakeBackLetter(int lettersBefore) noexcept;
 
     Pane& m_pane;
     KeyedCollection<GroupID, GroupRef> m_colGroups;

@@ -38,8 +38,7 @@ public:
     ComPtr<IFontDisp> TextFont() const override { return NewFont(); }
 
     bool MeasureItems(CGroupInternal& group) override {
-        for (const ItemRef& item : group.Items()) item->Height = itemHeight;
-        group.RecalcPanelHeights();
+        Measure(group);
         Note("Measure");
         return false;
     }
@@ -47,7 +46,11 @@ public:
     void PositionHostedControls() override { Note("PlaceControls"); }
     void Repaint() override { Note("Repaint"); }
     void Resize() override { Note("Resize"); }
-    void ApplyTaskItemIconSize() override { Note("IconSize"); }
+    // The control measures every item again here, as a new item is added.
+    void ApplyTaskItemIconSize() override {
+        for (const GroupRef& group : m_store.Groups()) Measure(*group);
+        Note("IconSize");
+    }
     void RebuildThemeBitmaps() override { Note("Rebuild"); }
     void AcceleratorsChanged() override { Note("Accelerators"); }
     void AnimateGroup(const GroupRef& group, eExpandedState target) override {
@@ -63,6 +66,11 @@ public:
     int ItemHeight(ItemID) const override { return 0; }
 
 private:
+    void Measure(CGroupInternal& group) const {
+        for (const ItemRef& item : group.Items()) item->Height = itemHeight;
+        group.RecalcPanelHeights();
+    }
+
     void Note(const std::string& request) {
         m_requests += (m_requests.empty() ? "" : " ") + request;
         if (const auto handler = onRequest) handler(request);

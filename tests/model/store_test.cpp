@@ -107,6 +107,7 @@ TEST_CASE("An addition that fails leaves nothing behind, and the pane not busy")
         CHECK(store.Items().Count() == 0);
         CHECK(group->ItemCount() == 0);
         CHECK(group->PanelHeight == CGroupInternal::kEmptyPanelHeight);
+        CHECK(store.Accelerators().Count() == 0);
     }
     for (const std::string request : {"Accelerators", "Resize"}) {
         CAPTURE(request);
@@ -114,6 +115,7 @@ TEST_CASE("An addition that fails leaves nothing behind, and the pane not busy")
         CHECK_THROWS(store.AddGroup({.key = {.text = L"new"}, .caption = L"&New"}));
         CHECK(!store.IsBusy());
         CHECK(store.GroupCount() == 1);
+        CHECK(store.Accelerators().Count() == 0);
     }
 
     pane.onRequest = nullptr;
