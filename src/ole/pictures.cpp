@@ -2,6 +2,8 @@
 
 #include <olectl.h>
 
+#include <cmath>
+
 namespace sidedeck {
 namespace {
 
@@ -10,6 +12,14 @@ constexpr int kHimetricPerInch = 2540;
 SIZE PixelsPerInch() {
     const WindowDC screen;
     return {GetDeviceCaps(screen.get(), LOGPIXELSX), GetDeviceCaps(screen.get(), LOGPIXELSY)};
+}
+
+// The screen's twips per pixel are single-precision values, and halves go to the even pixel.
+int HimetricToPixel(LONG himetric, int pixelsPerInch) {
+    constexpr float kTwipsPerInch = 1440;
+    const float twipsPerPixel = kTwipsPerInch / static_cast<float>(pixelsPerInch);
+    const double inches = himetric / static_cast<double>(kHimetricPerInch);
+    return static_cast<int>(std::nearbyint(inches * (kTwipsPerInch / twipsPerPixel)));
 }
 
 }  // namespace
@@ -35,8 +45,7 @@ SIZE HimetricSizeOf(IPictureDisp* picture) {
 
 SIZE HimetricToPixels(SIZE himetric) {
     const SIZE inch = PixelsPerInch();
-    return {MulDiv(himetric.cx, inch.cx, kHimetricPerInch),
-            MulDiv(himetric.cy, inch.cy, kHimetricPerInch)};
+    return {HimetricToPixel(himetric.cx, inch.cx), HimetricToPixel(himetric.cy, inch.cy)};
 }
 
 SIZE PixelsToHimetric(SIZE pixels) {

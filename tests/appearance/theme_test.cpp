@@ -106,10 +106,14 @@ TEST_SUITE("[winxp+luna]") {
     }
 
     TEST_CASE_FIXTURE(Themed, "loading again and again leaves no GDI object behind") {
-        Show();
+        // The system may make objects of its own on the first change; a leak grows with each.
+        const auto cycle = [&] {
+            Show();
+            theme.FollowSystemChange();
+        };
+        cycle();
         const int before = test::LiveGdiObjects();
-        Show();
-        theme.FollowSystemChange();
+        for (int round = 0; round < 3; ++round) cycle();
         CHECK(test::LiveGdiObjects() == before);
     }
 
