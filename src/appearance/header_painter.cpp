@@ -248,7 +248,8 @@ void HeaderPainter::PaintIcon() const {
 
 void HeaderPainter::PaintFocusCue() const {
     if (!m_scene.ShowsFocusCue() || !m_group.Expandable) return;
-    if (m_scene.focus.element != FocusElement::Header(m_group.ID)) return;
+    // After End both the last group and its last item hold the focus, and both show it.
+    if (m_scene.focus.element.m_lFocusGroupID != m_group.ID) return;
     modUtilityV1::DrawDottedFocusRect(m_dc,
                                       {m_area.left, m_area.top, m_area.right - 2, m_area.bottom});
 }

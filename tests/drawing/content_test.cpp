@@ -226,6 +226,21 @@ TEST_CASE("One dotted cue shows where the keyboard is, while the pane has the fo
     CHECK(cue() == Box{});
 }
 
+TEST_CASE("After End, the last group's header and its last item both show the cue") {
+    SamplePane pane;
+    const Shot plain = pane.Shoot();
+    const auto cue = [&] { return pane.Shoot().DifferenceFrom(plain); };
+    pane.Click({5, 300});
+    for (int step = 0; step < 3; ++step) TypeKey(VK_DOWN);
+    const Box header = cue();
+    TypeKey(VK_DOWN);
+    const Box item = cue();
+    REQUIRE(item.top > header.bottom);
+
+    TypeKey(VK_END);
+    CHECK(cue() == Box{header.left, header.top, header.right, item.bottom});
+}
+
 TEST_CASE("While drawing is off the last frame stays, even when the window is uncovered") {
     SamplePane pane;
     const Shot before = pane.Shoot();
