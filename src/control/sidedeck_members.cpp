@@ -216,8 +216,9 @@ HRESULT Sidedeck::get_AcceleratorsEnabled(VARIANT_BOOL* value) noexcept {
 }
 
 HRESULT Sidedeck::put_AcceleratorsEnabled(VARIANT_BOOL value) noexcept {
-    return Set<bool>(value, [&](bool enabled) {
-        m_settings.m_bNoAccelerators = !enabled;
+    // Only True itself turns them on, as with Animate: a stray non-zero value turns them off.
+    return Set<VARIANT_BOOL>(value, [&](VARIANT_BOOL enabled) {
+        m_settings.m_bNoAccelerators = enabled != VARIANT_TRUE;
         UpdateControlHooks();
         AcceleratorsChanged();
         PropertyChanged(L"AcceleratorsEnabled");

@@ -70,6 +70,8 @@ TEST_CASE("a value out of range is clamped, ignored or kept, as the property has
     VARIANT_BOOL looselyTrue = 1;
     pane->put_Animate(&looselyTrue);
     CHECK(ValueOfProperty(*pane, L"Animate") == "0");
+    pane->put_AcceleratorsEnabled(looselyTrue);
+    CHECK(ValueOfProperty(*pane, L"AcceleratorsEnabled") == "0");
     CHECK(pane->put_Margin(nullptr) == E_POINTER);
     CHECK(pane->get_Margin(nullptr) == E_POINTER);
 }
