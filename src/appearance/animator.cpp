@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "appearance/frame_skip.h"
 #include "infra/display_flags.h"
 
 namespace sidedeck {
@@ -39,7 +38,7 @@ std::optional<int> Animator::FrameSkipFor(const CGroupInternal& group) const {
         group.IsMoving()) {
         return std::nullopt;
     }
-    return FrameSkip(Processor::Measure(), m_cost, group.ItemCount(), m_theme.DrawsOnGlass());
+    return FrameSkip(m_probe(), m_cost, group.ItemCount(), m_theme.DrawsOnGlass());
 }
 
 void Animator::MovePanel(CGroupInternal& group, bool expanding, int frameSkip) {

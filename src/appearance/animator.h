@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 
+#include "appearance/frame_skip.h"
 #include "appearance/layout.h"
 #include "appearance/panel_painter.h"
 #include "appearance/theme.h"
@@ -13,9 +16,17 @@ namespace sidedeck {
 // call that starts it, without waiting and without pumping messages.
 class Animator {
 public:
+    // Where the speed and load of the processor come from, asked afresh for each animation.
+    using ProcessorProbe = std::function<Processor()>;
+
     Animator(Pane& pane, const Settings& settings, const Theme& theme, Layout& layout,
-             const PaintCost& cost)
-        : m_pane(pane), m_settings(settings), m_theme(theme), m_layout(layout), m_cost(cost) {}
+             const PaintCost& cost, ProcessorProbe probe = Processor::Measure)
+        : m_pane(pane),
+          m_settings(settings),
+          m_theme(theme),
+          m_layout(layout),
+          m_cost(cost),
+          m_probe(std::move(probe)) {}
 
     void AnimateGroup(CGroupInternal& group, eExpandedState target);
     void EnsureGroupVisible(GroupID id);
@@ -33,6 +44,7 @@ private:
     const Theme& m_theme;
     Layout& m_layout;
     const PaintCost& m_cost;
+    ProcessorProbe m_probe;
 };
 
 }  // namespace sidedeck

@@ -189,6 +189,27 @@ TEST_CASE("The scroll bar comes when the content is one pixel too high, and goes
     CHECK(SpecialGroup(pane) == Box{12, 15, 208, 71});
 }
 
+TEST_CASE("Showing an item of a closed group opens the group first, then scrolls to the item") {
+    DrawnPane pane;
+    // Closed, the two groups fit without a scroll bar; open, the first is taller than the pane.
+    const ComPtr<_Expando> tall = pane.AddGroup(L"Tall");
+    std::vector<ComPtr<_TaskItem>> items;
+    for (int link = 1; link <= 25; ++link) {
+        items.push_back(pane.AddItem(tall, L"t" + std::to_wstring(link)));
+    }
+    const ComPtr<_Expando> other = pane.AddGroup(L"Other");
+    for (int link = 1; link <= 12; ++link) pane.AddItem(other, L"o" + std::to_wstring(link));
+    Set(*tall, {{L"ExpandableState", eSDCollapsed}});
+    REQUIRE(!pane.ScrollBar());
+
+    const ComPtr<_TaskItem>& twentieth = items[19];
+    host::Check(twentieth->EnsureVisible());
+    CHECK(Get(tall, &_Expando::get_ExpandableState) == eSDExpanded);
+    // Opening showed the group from its top, which left the item below the view.
+    CHECK(pane.ScrollOffset() == 15 + 24 + 6 + 19 * 20 - 6);
+    CHECK(TopOf(twentieth) == 6);
+}
+
 TEST_CASE("A pane with a scroll bar draws itself for its container at its true width") {
     const SamplePane pane;
     pane.Resize(220, 100);
