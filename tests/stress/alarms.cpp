@@ -1,8 +1,11 @@
 #include "stress/alarms.h"
 
+#include <dbghelp.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -25,30 +28,41 @@ struct {
     std::deque<std::string> trail;
 } g_watch;
 
-void PrintIfInControl(DWORD address) {
-    MEMORY_BASIC_INFORMATION region{};
-    VirtualQuery(reinterpret_cast<void*>(address), &region, sizeof region);
-    if (region.AllocationBase != g_watch.control) return;
-    std::printf(" 0x%lx", address);
+// An address in the control is given as it is, for addr2line; any other by its module.
+void PrintFrame(DWORD64 address) {
+    HMODULE module = nullptr;
+    GetModuleHandleExA(
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        reinterpret_cast<const char*>(address), &module);
+    if (module == g_watch.control) return void(std::printf(" 0x%llx", address));
+    char path[MAX_PATH] = "?";
+    if (module) GetModuleFileNameA(module, path, MAX_PATH);
+    const char* name = std::strrchr(path, '\\');
+    std::printf(" %s+0x%llx", name ? name + 1 : path, address - reinterpret_cast<DWORD64>(module));
 }
 
+// The system's walker also finds its way through frames that keep no frame pointer.
 void PrintStack(const CONTEXT& context) {
-    std::printf("In the control (loaded at %p), for addr2line:", g_watch.control);
-    PrintIfInControl(context.Eip);
-    DWORD floor = context.Esp;
-    DWORD frame = context.Ebp;
-    for (int i = 0; i < kMostFrames && frame >= floor && frame < g_watch.stackTop - 8; ++i) {
-        const auto* words = reinterpret_cast<const DWORD*>(frame);
-        PrintIfInControl(words[1] - 1);
-        floor = frame + 1;
-        frame = words[0];
+    std::printf("The stack; the control was loaded at %p:", g_watch.control);
+    const HANDLE process = GetCurrentProcess();
+    SymInitialize(process, nullptr, TRUE);
+    CONTEXT walked = context;
+    STACKFRAME64 frame{};
+    frame.AddrPC = {context.Eip, 0, AddrModeFlat};
+    frame.AddrFrame = {context.Ebp, 0, AddrModeFlat};
+    frame.AddrStack = {context.Esp, 0, AddrModeFlat};
+    for (int i = 0; i < kMostFrames &&
+                    StackWalk64(IMAGE_FILE_MACHINE_I386, process, g_watch.driver, &frame, &walked,
+                                nullptr, SymFunctionTableAccess64, SymGetModuleBase64, nullptr);
+         ++i) {
+        PrintFrame(frame.AddrPC.Offset);
     }
     std::puts("");
 }
 
 void StopHungDriver() {
     SuspendThread(g_watch.driver);
-    g_watch.context.ContextFlags = CONTEXT_CONTROL;
+    g_watch.context.ContextFlags = CONTEXT_FULL;
     GetThreadContext(g_watch.driver, &g_watch.context);
     lstrcpyA(g_watch.reason, "a step does not end");
 }
@@ -110,6 +124,7 @@ void Expect(bool holds, const char* claim) {
     wsprintfA(g_watch.reason, "expected that %s", claim);
     CONTEXT context{};
     context.Esp = context.Ebp = reinterpret_cast<DWORD>(__builtin_frame_address(0));
+    context.Eip = reinterpret_cast<DWORD>(__builtin_return_address(0));
     Raise(context);
 }
 
