@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace sidedeck::stress {
 namespace {
@@ -26,7 +27,52 @@ struct {
     CONTEXT context;
     std::atomic<unsigned> steps;
     std::deque<std::string> trail;
+    // The messages that windows of the driver's thread are handling now, outermost first.
+    std::vector<CWPSTRUCT> handling;
+    std::deque<MSG> taken;
 } g_watch;
+
+LRESULT CALLBACK OnSentMessage(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) g_watch.handling.push_back(*reinterpret_cast<const CWPSTRUCT*>(lParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK OnSentMessageDone(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && !g_watch.handling.empty()) g_watch.handling.pop_back();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Input and posted messages reach a window through a queue, and are seen only as they are taken.
+LRESULT CALLBACK OnQueuedMessage(int code, WPARAM wParam, LPARAM lParam) {
+    constexpr std::size_t kRemembered = 8;
+    if (code == HC_ACTION && wParam == PM_REMOVE) {
+        if (g_watch.taken.size() == kRemembered) g_watch.taken.pop_front();
+        g_watch.taken.push_back(*reinterpret_cast<const MSG*>(lParam));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void PrintMessage(UINT message, WPARAM wParam, LPARAM lParam, HWND window) {
+    char name[64] = "?";
+    GetClassNameA(window, name, sizeof name);
+    std::printf("  0x%04x (%u, %ld) to %p, of class %s\n", message, wParam, lParam, window, name);
+}
+
+void PrintMessagesBeingHandled() {
+    std::printf("The last messages taken from the queue:\n");
+    for (const MSG& taken : g_watch.taken) {
+        PrintMessage(taken.message, taken.wParam, taken.lParam, taken.hwnd);
+    }
+    // The modal loops of menus, moves and scroll bars show in the driver's thread state.
+    GUITHREADINFO state{};
+    state.cbSize = sizeof state;
+    GetGUIThreadInfo(GetThreadId(g_watch.driver), &state);
+    std::printf("Messages being handled, outermost first; capture at %p, flags %lx:\n",
+                state.hwndCapture, state.flags);
+    for (const CWPSTRUCT& sent : g_watch.handling) {
+        PrintMessage(sent.message, sent.wParam, sent.lParam, sent.hwnd);
+    }
+}
 
 // An address in the control is given as it is, for addr2line; any other by its module.
 void PrintFrame(DWORD64 address) {
@@ -76,6 +122,7 @@ DWORD WINAPI Watchdog(void*) {
     for (const std::string& line : g_watch.trail) std::puts(line.c_str());
     std::printf("ALARM in step %u: %s\n", g_watch.steps.load(), g_watch.reason);
     PrintStack(g_watch.context);
+    PrintMessagesBeingHandled();
     std::fflush(stdout);
     return TerminateProcess(GetCurrentProcess(), 1);
 }
@@ -109,6 +156,9 @@ void ArmAlarms(HMODULE control) {
                     DUPLICATE_SAME_ACCESS);
     CloseHandle(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
     AddVectoredExceptionHandler(TRUE, OnException);
+    SetWindowsHookExA(WH_CALLWNDPROC, OnSentMessage, nullptr, GetCurrentThreadId());
+    SetWindowsHookExA(WH_CALLWNDPROCRET, OnSentMessageDone, nullptr, GetCurrentThreadId());
+    SetWindowsHookExA(WH_GETMESSAGE, OnQueuedMessage, nullptr, GetCurrentThreadId());
     // The control shares our C library, where its failed assertions end.
     std::signal(SIGABRT, [](int) { Expect(false, "nothing aborts"); });
 }
