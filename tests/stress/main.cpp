@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "infra/optional_apis.h"
 #include "infra/text.h"
@@ -23,11 +24,19 @@ void ExpectSoundHeaps() {
 }
 
 // A handler that pumps may take the release that a scroll bar was to wait for, and a scroll bar may
-// have a menu. A user would get out of both.
+// have a menu. A user would get out of both. When our windows are not in front, the system gives
+// the release to the window under the cursor; a user would then turn to another window, which
+// takes the capture away.
 void CALLBACK EndWaitForUser(HWND, UINT, UINT_PTR, DWORD) {
-    if (!GetCapture()) return;
+    static HWND held = nullptr;
+    const HWND capture = GetCapture();
+    if (!capture) return void(held = nullptr);
     EndMenu();
-    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    if (std::exchange(held, capture) == capture) {
+        ReleaseCapture();
+    } else {
+        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    }
 }
 
 Driver::Tally Drive(HMODULE control, const char* path, int calls, unsigned seed) {
