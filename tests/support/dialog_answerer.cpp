@@ -1,5 +1,6 @@
 #include "support/dialog_answerer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "infra/scoped.h"
@@ -15,11 +16,15 @@ std::wstring CaptionOf(HWND window) {
     return text;
 }
 
-HWND ShownDialog() {
+// Leaves out those that are being answered already.
+HWND ShownDialog(const std::vector<HWND>& answering) {
     HWND dialog = nullptr;
     while ((dialog = FindWindowExA(nullptr, dialog, "#32770", nullptr))) {
         const bool ours = GetWindowThreadProcessId(dialog, nullptr) == GetCurrentThreadId();
-        if (ours && IsWindowVisible(dialog) && IsWindowEnabled(dialog)) break;
+        if (ours && IsWindowVisible(dialog) && IsWindowEnabled(dialog) &&
+            std::ranges::find(answering, dialog) == answering.end()) {
+            break;
+        }
     }
     return dialog;
 }
@@ -40,12 +45,14 @@ DialogAnswerer::~DialogAnswerer() {
 }
 
 void DialogAnswerer::OnTick(HWND, UINT, UINT_PTR, DWORD) {
-    if (!g_current || g_current->m_answering) return;
-    if (HWND dialog = ShownDialog()) g_current->Answer(dialog);
+    if (!g_current) return;
+    if (HWND dialog = ShownDialog(g_current->m_answering)) g_current->Answer(dialog);
 }
 
+// Closing a dialog gives the focus back to a window, whose handler may show another.
 void DialogAnswerer::Answer(HWND dialog) {
-    const ScopedValue answering(m_answering, true);
+    m_answering.push_back(dialog);
+    const ScopeExit answered([&] { std::erase(m_answering, dialog); });
     Dialog seen{CaptionOf(dialog), {}};
     for (HWND label = nullptr; (label = FindWindowExA(dialog, label, "Static", nullptr));) {
         const bool isIcon = (GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;

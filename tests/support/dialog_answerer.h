@@ -8,7 +8,8 @@
 
 namespace sidedeck::test {
 
-// While it lives, notes and answers each modal dialog that this thread shows. One at a time.
+// While it lives, notes and answers each modal dialog that this thread shows, also one that is
+// shown while another is being answered.
 class DialogAnswerer {
 public:
     struct Dialog {
@@ -33,7 +34,7 @@ private:
     std::function<void(HWND)> m_beforeAnswer;
     std::vector<Dialog> m_seen;
     UINT_PTR m_timer;
-    bool m_answering = false;
+    std::vector<HWND> m_answering;
 };
 
 }  // namespace sidedeck::test
