@@ -14,6 +14,17 @@ constexpr int kFirstGroupScrollStep = 6;
 constexpr int kFirstItemScrollStep = 5;
 // A movement holds up the host's thread, so even one over a huge distance shows no more than this.
 constexpr int kMostFrames = 200;
+// Nor does one whose frames are slow to paint, such as those of a caption of many thousand words,
+// show frames for longer than this; it then goes straight to its end.
+constexpr DWORD kLongestMovementMs = 1000;
+
+class MovementClock {
+public:
+    bool Overdue() const { return GetTickCount() - m_start > kLongestMovementMs; }
+
+private:
+    DWORD m_start = GetTickCount();
+};
 
 }  // namespace
 
@@ -49,7 +60,8 @@ void Animator::MovePanel(CGroupInternal& group, bool expanding, int frameSkip) {
 
     const int range = group.PanelHeight;
     frameSkip = std::max(frameSkip, range / kLongestPanelStep / kMostFrames);
-    for (int frame = 1, travelled = 1; travelled < range;
+    const MovementClock clock;
+    for (int frame = 1, travelled = 1; travelled < range && !clock.Overdue();
          travelled += std::min(++frame, kLongestPanelStep)) {
         if (frame % frameSkip != 0) continue;
         const int height = expanding ? travelled : range - travelled;
@@ -96,7 +108,9 @@ void Animator::ScrollItemIntoView(const CGroupInternal& group, ItemID id) {
 // Each step is one pixel longer than the one before.
 void Animator::ScrollSmoothly(int target, int firstStep) {
     int offset = m_layout.ScrollOffset();
-    for (int frame = 0; frame < kMostFrames && m_settings.m_bAllowDrawing; ++frame) {
+    const MovementClock clock;
+    for (int frame = 0; frame < kMostFrames && m_settings.m_bAllowDrawing && !clock.Overdue();
+         ++frame) {
         const int step = firstStep + frame;
         if (std::abs(target - offset) <= step) break;
         offset += target > offset ? step : -step;

@@ -139,6 +139,19 @@ TEST_CASE("A panel shrinks the same way, and fades out") {
     CHECK(pane.shownAtRest == 0);
 }
 
+TEST_CASE("Frames that are slow to paint cut a movement short, and it still ends in place") {
+    constexpr DWORD kSlowFrameMs = 400;
+    OneGroupMoving pane;
+    pane.pane.onRequest = [&](const std::string& request) {
+        if (request != "Repaint") return;
+        pane.Painted();
+        if (pane.group->IsMoving()) Sleep(kSlowFrameMs);
+    };
+    pane.Run(eSDCollapsed, eSDExpanded);
+    CHECK(pane.frames.size() <= 3);
+    CHECK(pane.shownAtRest == kPanel);
+}
+
 TEST_CASE("Of a group with 3 items a fast processor paints every second frame") {
     OneGroupMoving pane(3);
     pane.Run(eSDCollapsed, eSDExpanded);
