@@ -21,7 +21,6 @@ constexpr int kMostFrames = 60;
 struct {
     HMODULE control;
     HANDLE driver;
-    DWORD stackTop;
     HANDLE raised;
     char reason[120];
     CONTEXT context;
@@ -147,15 +146,13 @@ LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) {
 
 void ArmAlarms(HMODULE control) {
     g_watch.control = control;
-    MEMORY_BASIC_INFORMATION stack{};
-    VirtualQuery(&stack, &stack, sizeof stack);
-    g_watch.stackTop = reinterpret_cast<DWORD>(stack.BaseAddress) + stack.RegionSize;
     g_watch.raised = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     const HANDLE process = GetCurrentProcess();
     DuplicateHandle(process, GetCurrentThread(), process, &g_watch.driver, 0, FALSE,
                     DUPLICATE_SAME_ACCESS);
     CloseHandle(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
     AddVectoredExceptionHandler(TRUE, OnException);
+    // The hooks, like the watchdog, last as long as the process.
     SetWindowsHookExA(WH_CALLWNDPROC, OnSentMessage, nullptr, GetCurrentThreadId());
     SetWindowsHookExA(WH_CALLWNDPROCRET, OnSentMessageDone, nullptr, GetCurrentThreadId());
     SetWindowsHookExA(WH_GETMESSAGE, OnQueuedMessage, nullptr, GetCurrentThreadId());
