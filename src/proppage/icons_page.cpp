@@ -50,7 +50,7 @@ private:
     void TurnPage(int step);
     void SelectAt(int x);
 
-    std::optional<std::wstring> GetKey(const std::wstring& file) const;
+    std::wstring GetKey(const std::wstring& file) const;
     void DropSelection(const std::wstring& keyText);
     void RefreshPreview();
     SharedIcon DrawStrip();
@@ -104,9 +104,8 @@ void prpImage::BrowseIcons() {
     const auto owner = m_oSelected;
     const auto file = kImageDialog.GetOpenFileName(m_controls->WindowOf(ControlId::Browse));
     if (!file || !owner || !m_controls) return;
-    const auto key = GetKey(*file);
-    if (!key || !owner->IconKeyFree(*key)) return;
-    owner->AddIconFromFile(*file, *key);
+    // The file is read even for a key that the store refuses, and then the store keeps what it has.
+    owner->AddIconFromFile(*file, GetKey(*file));
     DropSelection(L"");
     SetChanged(true);
 }
@@ -139,13 +138,13 @@ void prpImage::SelectAt(int x) {
     RefreshPreview();
 }
 
-// Nothing, after a message, for a key that would be read as a position.
-std::optional<std::wstring> prpImage::GetKey(const std::wstring& file) const {
+// Empty, after a message, for a key that would be read as a position.
+std::wstring prpImage::GetKey(const std::wstring& file) const {
     const std::wstring key = TrimSpaces(m_controls->KeyText());
     if (key.empty()) return L"key_" + file;
     if (!StartsWithNumber(key)) return key;
     MessageBoxW(hWnd(), L"Keys can not start with a numeric character.", L"", MB_ICONINFORMATION);
-    return std::nullopt;
+    return L"";
 }
 
 void prpImage::DropSelection(const std::wstring& keyText) {

@@ -95,15 +95,6 @@ TEST_CASE_FIXTURE(OpenPage, "browsing in vain changes nothing") {
         user.TypeKey(L"new");
         user.Browse(red.Path(), IDCANCEL);
     }
-    SUBCASE("a key that is taken") {
-        user.TypeKey(L"ICON1");
-        CHECK(user.Browse(red.Path()).size() == 1);
-    }
-    SUBCASE("a number behind a space") {
-        user.TypeKey(L" 1a");
-        CHECK(user.Browse(red.Path()).at(1).text ==
-              L"Keys can not start with a numeric character.");
-    }
     SUBCASE("a page that is closed meanwhile") {
         user.TypeKey(L"new");
         user.Browse(red.Path(), IDOK, [&] {
@@ -113,6 +104,37 @@ TEST_CASE_FIXTURE(OpenPage, "browsing in vain changes nothing") {
     }
     CHECK(Count() == 1);
     CHECK(Untouched());
+}
+
+TEST_CASE_FIXTURE(OpenPage, "a chosen file goes to the store even under a key it refuses") {
+    ShowIcons(1);
+    const SharedIcon first = owner->Icons().At(1);
+    user.ClickStrip(10);
+    const COLORREF outline = GetSchemeColors(*owner).selection.outline;
+    REQUIRE(user.StripPixel(2, 2) == outline);
+    SUBCASE("a key that is taken") {
+        // Only a file that gives no image shows that it was read.
+        const TempFile oblong{L"oblong.png", SolidPng(16, 8, 0xFF0000FF)};
+        user.TypeKey(L"ICON1");
+        const Dialogs seen = user.Browse(oblong.Path());
+        REQUIRE(seen.size() == 2);
+        CHECK(seen[1].text.find(L"must have equal width and height") != std::wstring::npos);
+        CHECK(Count() == 1);
+        CHECK(owner->Icons().At(1) == first);
+    }
+    SUBCASE("a number behind a space") {
+        user.TypeKey(L" 1a");
+        const Dialogs seen = user.Browse(red.Path());
+        REQUIRE(seen.size() == 2);
+        CHECK(seen[1].text == L"Keys can not start with a numeric character.");
+        REQUIRE(Count() == 2);
+        CHECK(owner->Icons().At(2)->Key().empty());
+        CHECK(user.StripPixel(27, 10) == kRed);
+    }
+    CHECK(user.StripPixel(2, 2) != outline);
+    CHECK(user.Key().empty());
+    CHECK(changes == 1);
+    CHECK(site->dirty);
 }
 
 TEST_CASE_FIXTURE(OpenPage, "the strip draws fifteen icons, and a box behind the selected one") {
