@@ -110,10 +110,16 @@ TEST_CASE("what is damaged in a bag is skipped and the rest kept") {
 TEST_CASE("a host's icon needs a sound, free key and a file with an image") {
     const TempFile good(L"good.png", SolidPng(16, 16, ~0U));
     const TempFile bad(L"bad.png", {});
+    // Its first image is whole, but the file ends one byte short of its second.
+    ByteVector cutIco = WriteIco(
+        {BitmapEntry(16, 16, 24, Pixels(16 * 16)), BitmapEntry(32, 32, 24, Pixels(32 * 32))});
+    cutIco.pop_back();
+    const TempFile cut(L"cut.ico", cutIco);
     const auto owner = MakeCom<Owner>();
     CHECK_FALSE(owner->LoadIconImageFromFile(good.Path(), L""));
     CHECK_FALSE(owner->LoadIconImageFromFile(good.Path(), L"1a"));
     CHECK_FALSE(owner->LoadIconImageFromFile(bad.Path(), L"a1"));
+    CHECK_FALSE(owner->LoadIconImageFromFile(cut.Path(), L"a1"));
     CHECK_FALSE(owner->TestIconKeyExists(L"a1"));
     CHECK(owner->changes == 0);
 
