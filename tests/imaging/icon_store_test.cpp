@@ -191,14 +191,32 @@ TEST_CASE("the glyphs are shared, distinct, and fit a header side by side") {
     CHECK(GlyphPixel(*list->GetIcoBytes(L"SPECIAL_EXPAND_HOT"), 10, 15) == Bgra{0, 0, 0, 55});
 }
 
-TEST_CASE("a hot special glyph shows on a header that matches its disc") {
-    for (const wchar_t* key :
-         {L"SPECIAL_COLLAPSE_HOT", L"SPECIAL_EXPAND_HOT", L"SPECIAL_CLOSE_HOT"}) {
-        auto header = SurfaceWith<CDib24>(24, Pixels(24 * 24, 0x757575));
-        const SharedIcon glyph = MakeCom<InternalAlphaImageList>()->GetIcoBytes(key);
-        glyph->DrawIcon(header.hDC(), kGlyphColumn, 0, 0);
-        const auto isLight = [](unsigned pixel) { return pixel >= 0xA0A0A0; };
-        CHECK(std::ranges::count_if(PixelsOf(header), isLight) >= 8);
+TEST_CASE("a hot special glyph is its plain one with the mark almost clear, and nothing more") {
+    constexpr Bgra kWhite{255, 255, 255, 255};
+    constexpr BYTE kDiscLevel = 92;
+    const auto list = MakeCom<InternalAlphaImageList>();
+    for (const std::string name : {"SPECIAL_COLLAPSE", "SPECIAL_EXPAND", "SPECIAL_CLOSE"}) {
+        CAPTURE(name);
+        const std::wstring key(name.begin(), name.end());
+        const SharedIcon plain = list->GetIcoBytes(key);
+        const SharedIcon hot = list->GetIcoBytes(key + L"_HOT");
+        int marked = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                CAPTURE(x);
+                CAPTURE(y);
+                const Bgra before = GlyphPixel(*plain, x, y);
+                const Bgra after = GlyphPixel(*hot, x, y);
+                CHECK(after.red <= kDiscLevel);
+                if (before == kWhite) {
+                    ++marked;
+                    CHECK(after == Bgra{0, 0, 0, 55});
+                } else if (before.red <= kDiscLevel) {
+                    CHECK(after == before);
+                }
+            }
+        }
+        CHECK(marked >= 10);
     }
 }
 
