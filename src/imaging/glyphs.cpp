@@ -58,9 +58,6 @@ struct Glyph {
     Button button;
     std::span<const Stroke> mark;
     Ink ink;
-    // A hole in the dark disc would vanish on a header as dark as the disc. Lighting its lower
-    // edge, as if it were engraved, keeps it legible.
-    bool engraved = false;
 };
 
 constexpr Glyph kGlyphs[] = {
@@ -69,9 +66,9 @@ constexpr Glyph kGlyphs[] = {
     {L"NORMAL_EXPAND", Button::WhiteDisc, kChevronsDown, kSoftBlack},
     {L"NORMAL_EXPAND_HOT", Button::WhiteDisc, kChevronsDown, kFaint},
     {L"SPECIAL_COLLAPSE", Button::DarkDisc, kChevronsUp, kWhite},
-    {L"SPECIAL_COLLAPSE_HOT", Button::DarkDisc, kChevronsUp, kFaintOnDark, true},
+    {L"SPECIAL_COLLAPSE_HOT", Button::DarkDisc, kChevronsUp, kFaintOnDark},
     {L"SPECIAL_EXPAND", Button::DarkDisc, kChevronsDown, kWhite},
-    {L"SPECIAL_EXPAND_HOT", Button::DarkDisc, kChevronsDown, kFaintOnDark, true},
+    {L"SPECIAL_EXPAND_HOT", Button::DarkDisc, kChevronsDown, kFaintOnDark},
     {L"CLASSIC_COLLAPSE", Button::None, kChevronsUp, kBlack},
     {L"CLASSIC_COLLAPSE_HOT", Button::Frame, kChevronsUp, kBlack},
     {L"CLASSIC_EXPAND", Button::None, kChevronsDown, kBlack},
@@ -83,7 +80,7 @@ constexpr Glyph kGlyphs[] = {
     {L"NORMAL_CLOSE", Button::WhiteDisc, kCross, kCharcoal},
     {L"NORMAL_CLOSE_HOT", Button::WhiteDisc, kCross, kFaint},
     {L"SPECIAL_CLOSE", Button::DarkDisc, kCross, kWhite},
-    {L"SPECIAL_CLOSE_HOT", Button::DarkDisc, kCross, kFaintOnDark, true},
+    {L"SPECIAL_CLOSE_HOT", Button::DarkDisc, kCross, kFaintOnDark},
     {L"CLASSIC_CLOSE", Button::None, kCross, kBlack},
     {L"CLASSIC_CLOSE_HOT", Button::Frame, kCross, kBlack},
     {L"SPECIAL_CLASSIC_CLOSE", Button::None, kCross, kWhite},
@@ -137,9 +134,7 @@ double MarkAt(std::span<const Stroke> mark, Point point) {
 }
 
 Bgra PixelAt(const Glyph& glyph, Point point) {
-    Ink ink = ButtonAt(glyph.button, point);
-    if (glyph.engraved) ink = Replace(ink, kWhite, MarkAt(glyph.mark, {point.x, point.y - 1}));
-    ink = Replace(ink, glyph.ink, MarkAt(glyph.mark, point));
+    const Ink ink = Replace(ButtonAt(glyph.button, point), glyph.ink, MarkAt(glyph.mark, point));
     const auto level = static_cast<BYTE>(RoundHalfEven(ink.level));
     return {level, level, level, static_cast<BYTE>(RoundHalfEven(ink.alpha))};
 }

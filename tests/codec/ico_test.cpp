@@ -69,10 +69,16 @@ TEST_CASE("A damaged ICO image is left out and the others are kept") {
     }
 }
 
-TEST_CASE("An ICO entry that reaches past the end of the file leaves the others") {
+TEST_CASE("An ICO entry that reaches past the end of the file fails the whole file") {
     const ByteVector good = WriteIco({Blank(16, 4), Blank(16, 8)});
-    CHECK(ReadIco(ByteSpan(good).first(good.size() - 1)).value().size() == 1);
-    CHECK(ReadIco(Patched(good, 14, {0xFF, 0xFF, 0xFF, 0xFF})).value().size() == 1);
+    REQUIRE(ReadIco(good).value().size() == 2);
+    for (std::size_t size = 0; size < good.size(); ++size) {
+        CAPTURE(size);
+        CHECK_FALSE(ReadIco(ByteSpan(good).first(size)));
+    }
+    // The first entry's length, then the second entry's offset.
+    CHECK_FALSE(ReadIco(Patched(good, 14, {0xFF, 0xFF, 0xFF, 0xFF})));
+    CHECK_FALSE(ReadIco(Patched(good, 34, {0xFF, 0xFF, 0, 0})));
 }
 
 TEST_CASE("A damaged ICO directory fails the whole file") {

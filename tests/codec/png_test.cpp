@@ -147,18 +147,24 @@ TEST_CASE("An illegal PNG header gives no pixels, however much data there is") {
     CHECK(decode(shortHeader).empty());
 }
 
-TEST_CASE("Missing or corrupt PNG data gives no pixels") {
+TEST_CASE("PNG data gives pixels once every row arrived, whatever is wrong after them") {
     CHECK(DecodePng(FileOf(kOnePixel, {0x78})).pixels.empty());
     CHECK(DecodePng(FileOf(kOnePixel, Compress(ByteVector(3)))).pixels.empty());
     CHECK(DecodePng(FileOf({1, 1, 8, Palette}, kOnePixelData)).pixels.empty());
 
-    // A stored block with the whole row, then a block of the reserved type or with a bad match.
+    // A stored block with the whole row or with part of it, then a block of the reserved type or
+    // with a match from before the start.
     const ByteVector row{0x78, 1, 0, 4, 0, 251, 255, 0, 1, 2, 3};
-    const auto followedBy = [&](const ByteVector& block) {
-        return DecodePng(PngFile({HeaderChunk(kOnePixel), {"IDAT", row}, {"IDAT", block}, kEnd}));
+    const ByteVector partOfRow{0x78, 1, 0, 3, 0, 252, 255, 0, 1, 2};
+    const ByteVector reserved{0x07};
+    const ByteVector badMatch{0x03, 0x12, 0, 0};
+    const auto decode = [&](const ByteVector& rows, const ByteVector& block) {
+        return DecodePng(PngFile({HeaderChunk(kOnePixel), {"IDAT", rows}, {"IDAT", block}, kEnd}));
     };
-    CHECK(followedBy({0x07}).pixels == Pixels{0xFF010203});
-    CHECK(followedBy({0x03, 0x12, 0, 0}).pixels.empty());
+    CHECK(decode(row, reserved).pixels == Pixels{0xFF010203});
+    CHECK(decode(row, badMatch).pixels == Pixels{0xFF010203});
+    CHECK(decode(partOfRow, badMatch).pixels.empty());
+    CHECK(decode(partOfRow, {1, 1, 0, 254, 255, 3, 0}).pixels == Pixels{0xFF010203});
 }
 
 TEST_CASE("A valid PNG image is refused once it has too many pixels") {

@@ -110,10 +110,16 @@ TEST_CASE("what is damaged in a bag is skipped and the rest kept") {
 TEST_CASE("a host's icon needs a sound, free key and a file with an image") {
     const TempFile good(L"good.png", SolidPng(16, 16, ~0U));
     const TempFile bad(L"bad.png", {});
+    // Its first image is whole, but the file ends one byte short of its second.
+    ByteVector cutIco = WriteIco(
+        {BitmapEntry(16, 16, 24, Pixels(16 * 16)), BitmapEntry(32, 32, 24, Pixels(32 * 32))});
+    cutIco.pop_back();
+    const TempFile cut(L"cut.ico", cutIco);
     const auto owner = MakeCom<Owner>();
     CHECK_FALSE(owner->LoadIconImageFromFile(good.Path(), L""));
     CHECK_FALSE(owner->LoadIconImageFromFile(good.Path(), L"1a"));
     CHECK_FALSE(owner->LoadIconImageFromFile(bad.Path(), L"a1"));
+    CHECK_FALSE(owner->LoadIconImageFromFile(cut.Path(), L"a1"));
     CHECK_FALSE(owner->TestIconKeyExists(L"a1"));
     CHECK(owner->changes == 0);
 
@@ -185,14 +191,32 @@ TEST_CASE("the glyphs are shared, distinct, and fit a header side by side") {
     CHECK(GlyphPixel(*list->GetIcoBytes(L"SPECIAL_EXPAND_HOT"), 10, 15) == Bgra{0, 0, 0, 55});
 }
 
-TEST_CASE("a hot special glyph shows on a header that matches its disc") {
-    for (const wchar_t* key :
-         {L"SPECIAL_COLLAPSE_HOT", L"SPECIAL_EXPAND_HOT", L"SPECIAL_CLOSE_HOT"}) {
-        auto header = SurfaceWith<CDib24>(24, Pixels(24 * 24, 0x757575));
-        const SharedIcon glyph = MakeCom<InternalAlphaImageList>()->GetIcoBytes(key);
-        glyph->DrawIcon(header.hDC(), kGlyphColumn, 0, 0);
-        const auto isLight = [](unsigned pixel) { return pixel >= 0xA0A0A0; };
-        CHECK(std::ranges::count_if(PixelsOf(header), isLight) >= 8);
+TEST_CASE("a hot special glyph is its plain one with the mark almost clear, and nothing more") {
+    constexpr Bgra kWhite{255, 255, 255, 255};
+    constexpr BYTE kDiscLevel = 92;
+    const auto list = MakeCom<InternalAlphaImageList>();
+    for (const std::string name : {"SPECIAL_COLLAPSE", "SPECIAL_EXPAND", "SPECIAL_CLOSE"}) {
+        CAPTURE(name);
+        const std::wstring key(name.begin(), name.end());
+        const SharedIcon plain = list->GetIcoBytes(key);
+        const SharedIcon hot = list->GetIcoBytes(key + L"_HOT");
+        int marked = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                CAPTURE(x);
+                CAPTURE(y);
+                const Bgra before = GlyphPixel(*plain, x, y);
+                const Bgra after = GlyphPixel(*hot, x, y);
+                CHECK(after.red <= kDiscLevel);
+                if (before == kWhite) {
+                    ++marked;
+                    CHECK(after == Bgra{0, 0, 0, 55});
+                } else if (before.red <= kDiscLevel) {
+                    CHECK(after == before);
+                }
+            }
+        }
+        CHECK(marked >= 10);
     }
 }
 

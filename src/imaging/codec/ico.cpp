@@ -115,8 +115,9 @@ std::optional<std::vector<IcoImage>> ReadIco(ByteSpan file) {
     std::vector<IcoImage> images;
     std::size_t allowance = kMostImageBytes;
     for (ByteSpan records = *directory; !records.empty(); records = records.subspan(kEntrySize)) {
+        // A file cut short is refused whole, even where its first images are intact.
         const auto entry = ReadEntry(records.first(kEntrySize), file);
-        if (!entry) continue;
+        if (!entry) return std::nullopt;
         if (entry->Cost() > allowance) return std::nullopt;
         allowance -= entry->Cost();
         auto image = IsPngSignature(entry->data) ? ReadPngImage(*entry) : ReadBitmapImage(*entry);

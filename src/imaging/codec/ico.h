@@ -28,8 +28,9 @@ constexpr int BytesPerScanLine(int bits) {
     return (bits + 31) / 32 * 4;
 }
 
-// Nothing when the directory is malformed or asks for more than 64 MB. An image is left out when it
-// is compressed, is not the size that the directory gives, or lacks some of its bytes.
+// Nothing when the directory is malformed, an image's bytes run past the end of the file, or the
+// images ask for more than 64 MB. An image is left out when it is compressed, is not the size that
+// the directory gives, or has fewer bytes than its own header calls for.
 std::optional<std::vector<IcoImage>> ReadIco(ByteSpan file);
 
 }  // namespace sidedeck

@@ -22,6 +22,7 @@ constexpr std::size_t kCopyStep = 8;
 // What one symbol may write, counting the overshoot of a copy in whole steps.
 constexpr std::size_t kSymbolRoom = kLongestMatch + kCopyStep;
 constexpr std::size_t kSmallestGrowth = 4096;
+constexpr std::size_t kNoDistance = std::numeric_limits<std::size_t>::max();
 
 // A symbol that stands for `base` plus a number in the bits after it.
 struct Range {
@@ -30,6 +31,7 @@ struct Range {
 };
 
 // The last two lengths and distances have codes in fixed blocks, but no encoder should use them.
+// Those two lengths copy nothing.
 constexpr Range kLengths[] = {{3, 0},   {4, 0},  {5, 0},   {6, 0},   {7, 0},   {8, 0},   {9, 0},
                               {10, 0},  {11, 1}, {13, 1},  {15, 1},  {17, 1},  {19, 2},  {23, 2},
                               {27, 2},  {31, 2}, {35, 3},  {43, 3},  {51, 3},  {59, 3},  {67, 4},
@@ -197,9 +199,9 @@ private:
                 const std::size_t distance = ReadDistance(bits, tables.distances);
                 if (bits.Overrun()) {
                     end = InflateResult::Failed;
-                } else if (distance > static_cast<std::size_t>(next - start)) {
+                } else if (!CanFollow(distance, length, next - start)) {
                     end = InflateResult::BadReference;
-                } else {
+                } else if (length != 0) {
                     CopyMatch(next, distance, length);
                     next += length;
                 }
@@ -210,11 +212,16 @@ private:
         return end;
     }
 
-    // Bits that match no code give a distance that no output is long enough for.
+    // Bits that match no code give kNoDistance.
     static std::size_t ReadDistance(BitReader& bits, const HuffmanTable& distances) {
         const int symbol = distances.Decode(bits);
-        if (symbol == HuffmanTable::kNoSymbol) return std::numeric_limits<std::size_t>::max();
+        if (symbol == HuffmanTable::kNoSymbol) return kNoDistance;
         return ReadValue(bits, kDistances[symbol]);
+    }
+
+    // A match of no bytes reads nothing, so it may point anywhere; it still needs a real code.
+    static bool CanFollow(std::size_t distance, std::size_t length, std::size_t produced) {
+        return distance != kNoDistance && (length == 0 || distance <= produced);
     }
 
     void MakeRoom(std::size_t count) {

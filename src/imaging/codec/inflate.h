@@ -11,7 +11,7 @@ enum class InflateResult {
     Failed = -1,
     // The two length fields of a stored block disagree. Decoding went on with the first.
     LengthMismatch = -2,
-    // A match refers to bytes before the start of the output.
+    // A match refers to bytes before the start of the output, or its distance matches no code.
     BadReference = -3,
 };
 

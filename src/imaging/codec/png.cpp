@@ -64,10 +64,8 @@ std::optional<ByteVector> InflateScanlines(ByteSpan imageData, std::span<const P
     std::size_t needed = 0;
     for (const Pass& pass : passes) needed += pass.StoredSize();
     Inflated inflated = Inflate(imageData.subspan(kZlibHeaderSize), needed);
-    // Other flaws are forgiven as long as every row arrived.
-    if (inflated.result == InflateResult::BadReference || inflated.bytes.size() < needed) {
-        return std::nullopt;
-    }
+    // Whatever went wrong in the data is forgiven as long as every row arrived.
+    if (inflated.bytes.size() < needed) return std::nullopt;
     return std::move(inflated.bytes);
 }
 
