@@ -1,7 +1,9 @@
 #include <olectl.h>
 
 #include "late_calls.h"
+#include "ole/fonts.h"
 #include "ole/late_binding.h"
+#include "support/pictures.h"
 
 namespace sidedeck::test {
 namespace {
@@ -100,12 +102,12 @@ TEST_CASE("Numbers cannot be keys, and a taken key is replaced for a group but r
     });
 }
 
-TEST_CASE("What is neither text nor a number names nothing and adds nothing") {
+TEST_CASE("What has no text names nothing and adds nothing") {
     const auto object = host::MakeLateBound({});
     ForBothCollections([&](const ComPtr<IDispatch>& members, bool ofItems) {
         AddAll(members, {L"only"});
-        for (const Variant& bad : {OfType(VT_NULL), OfType(VT_EMPTY), OfType(VT_ERROR),
-                                   OfType(VT_DISPATCH), ArrayOfOne(), Variant(object.get())}) {
+        for (const Variant& bad : {OfType(VT_NULL), OfType(VT_ERROR), OfType(VT_DISPATCH),
+                                   ArrayOfOne(), Variant(object.get())}) {
             CAPTURE(bad.vt);
             CHECK(Ask(members, L"Add", bad) == "Nothing");
             CHECK(Ask(members, L"Item", bad) == (ofItems ? "error 5" : "Nothing"));
@@ -114,6 +116,33 @@ TEST_CASE("What is neither text nor a number names nothing and adds nothing") {
             CHECK(ForEach(members) == "only");
         }
     });
+}
+
+TEST_CASE("A group's key is the text of what the host gives, while an item's must be text") {
+    const TestPane pane;
+    const auto groups = GroupsOf(pane);
+    const auto items = ItemsOf(pane.AddGroup(L"holder"));
+    Variant empty;
+    const auto font = NewFont({.name = L"Tahoma"});
+    const auto picture = SolidPicture({4, 4}, RGB(200, 0, 0));
+    const struct {
+        Variant key;
+        std::string group;  // Its key, or how it starts.
+    } cases[] = {
+        {OfType(VT_EMPTY), "a:"},
+        {ReferenceTo(VT_VARIANT, &empty), "a:"},
+        {Variant(font.get()), "Tahoma"},  // A font's default member is its name.
+        {Variant(true), "True"},
+        {Variant(picture.get()), "Nothing"},  // A picture's is its handle, a number.
+    };
+    for (const auto& [key, group] : cases) {
+        CAPTURE(Describe(key));
+        CHECK(Ask(groups, L"Add", key, L"Caption").starts_with(group));
+        CHECK(Ask(items, L"Add", key) == "Nothing");
+    }
+    CHECK(Ask(groups, L"Count") == "5");
+    CHECK(Ask(groups, L"Item", L"TAHOMA") == "Tahoma");
+    CHECK(Ask(items, L"Count") == "0");
 }
 
 TEST_CASE("A generated key passes over the host's keys of the same form") {
