@@ -1,5 +1,6 @@
 #include <olectl.h>
 
+#include "host/late_bound.h"
 #include "late_calls.h"
 #include "ole/fonts.h"
 #include "ole/late_binding.h"
@@ -40,6 +41,24 @@ Variant ReferenceTo(VARTYPE type, void* target) {
     reference.byref = target;
     return reference;
 }
+
+// An object whose default value is a text that it works out each time it is read.
+class WithDefault final : public Counted<host::Untyped> {
+public:
+    explicit WithDefault(std::function<std::wstring()> value) : m_value(std::move(value)) {}
+
+private:
+    IUnknown* FindInterface(REFIID iid) noexcept override {
+        return MatchInterface<IUnknown, IDispatch>(this, iid);
+    }
+    HRESULT Call(DISPID member, host::Arguments, Variant& result) override {
+        if (member != DISPID_VALUE) return DISP_E_MEMBERNOTFOUND;
+        result = Variant(m_value().c_str());
+        return S_OK;
+    }
+
+    std::function<std::wstring()> m_value;
+};
 
 template <class Member>
 ComPtr<Member> Add(IDispatch& collection, std::vector<Variant> arguments) {
@@ -143,6 +162,16 @@ TEST_CASE("A group's key is the text of what the host gives, while an item's mus
     CHECK(Ask(groups, L"Count") == "5");
     CHECK(Ask(groups, L"Item", L"TAHOMA") == "Tahoma");
     CHECK(Ask(items, L"Count") == "0");
+}
+
+TEST_CASE("An object's default value may close the pane, and then no group is added") {
+    TestPane pane;
+    const auto groups = GroupsOf(pane);
+    const auto key = MakeCom<WithDefault>([&] {
+        pane.Close();
+        return L"News";
+    });
+    CHECK(Ask(groups, L"Add", Variant(static_cast<IDispatch*>(key.get()))) == "Nothing");
 }
 
 TEST_CASE("A generated key passes over the host's keys of the same form") {
