@@ -52,13 +52,23 @@ bool Layout::MeasureItems(CGroupInternal& group) {
     bool changed = false;
     // By position, because a hosted control that is asked for its height may change the group.
     for (int position = 1; const ItemRef item = group.ItemAt(position); ++position) {
-        const int height = item->Visible ? m_measurer.MeasureItem(*item, windowWidth) : 0;
-        if (item->Visible) item->LayoutGroupID = group.ID;
-        changed = changed || height != item->Height;
-        item->Height = height;
+        changed = StoreItemHeight(group, *item, windowWidth) || changed;
     }
     group.RecalcPanelHeights();
     return changed;
+}
+
+bool Layout::MeasureItem(CGroupInternal& group, CGroupInternalItem& item) {
+    const bool changed = StoreItemHeight(group, item, WidthOf(WindowExtentOf(m_hWnd)));
+    group.RecalcPanelHeights();
+    return changed;
+}
+
+bool Layout::StoreItemHeight(const CGroupInternal& group, CGroupInternalItem& item,
+                             int windowWidth) {
+    const int height = item.Visible ? m_measurer.MeasureItem(item, windowWidth) : 0;
+    if (item.Visible) item.LayoutGroupID = group.ID;
+    return std::exchange(item.Height, height) != height;
 }
 
 bool Layout::RemeasureAllItems() {

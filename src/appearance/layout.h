@@ -33,8 +33,9 @@ public:
     int GroupOffset() const { return m_lGroupOffset; }
     int ItemSpacing() const { return m_lItemSpacing; }
 
-    // Both also sum the panels' heights, and tell whether the height of any item changed.
+    // These also sum the panels' heights, and tell whether the height of any item changed.
     bool MeasureItems(CGroupInternal& group);
+    bool MeasureItem(CGroupInternal& group, CGroupInternalItem& item);
     bool RemeasureAllItems();
     // Has the painter place every item anew.
     void InvalidateGroupsAndItems();
@@ -66,6 +67,8 @@ public:
 private:
     enum class Placing { All, Moved };
 
+    // Tells whether the item's height changed.
+    bool StoreItemHeight(const CGroupInternal& group, CGroupInternalItem& item, int windowWidth);
     void MeasureHeaders();
     int PositionGroups();
     int RoomBeforeGroup(bool first) const;

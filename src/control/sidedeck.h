@@ -138,6 +138,9 @@ private:
     bool UnicodeEnabled() const override { return m_settings.m_bUnicodeEnabled; }
     ComPtr<IFontDisp> TextFont() const override { return m_settings.m_fnt; }
     bool MeasureItems(CGroupInternal& group) override { return m_layout.MeasureItems(group); }
+    bool MeasureItem(CGroupInternal& group, CGroupInternalItem& item) override {
+        return m_layout.MeasureItem(group, item);
+    }
     void PositionHostedControls() override { m_layout.PositionHostedControls(); }
     void EnsureGroupVisible(GroupID group) override { m_animator.EnsureGroupVisible(group); }
     GroupID FocusGroupID() const override { return m_focus.element.m_lFocusGroupID; }

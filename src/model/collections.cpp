@@ -10,9 +10,12 @@ std::wstring OptionalText(const VARIANT* argument) {
     return ToText(argument).value_or(L"");
 }
 
+std::wstring CaptionTextOf(const VARIANT* argument) {
+    return IsMissing(argument) ? L" " : OptionalText(argument);
+}
+
 std::wstring CaptionOf(const VARIANT* argument, bool unicodeEnabled) {
-    if (IsMissing(argument)) return L" ";
-    return modUTF8::DecodeIfUtf8(OptionalText(argument), unicodeEnabled);
+    return modUTF8::DecodeIfUtf8(CaptionTextOf(argument), unicodeEnabled);
 }
 
 // The enumerator owns its snapshot, so a For Each outlives any change of the pane.
@@ -42,13 +45,18 @@ public:
 
     STDMETHODIMP Add(VARIANT* Key, VARIANT* Caption, VARIANT* IconKey, VARIANT_BOOL* bSorted,
                      _Expando** added) noexcept override {
-        return Compute(added, [&](Pane* pane) -> ComPtr<_Expando> {
-            const auto key = WantedKeyOf(Key);
+        return Compute(added, [&](Pane*) -> ComPtr<_Expando> {
+            // Making text of an object runs the host's code, which may even close the pane, so
+            // the pane is looked for only afterwards.
+            const auto key = GroupKeyOf(Key);
+            const std::wstring caption = CaptionTextOf(Caption);
+            std::wstring iconKey = OptionalText(IconKey);
+            const ComPtr<Pane> pane = modUtilityV1::GetControlFromHwnd(Window());
             if (!pane || !key) return nullptr;
             NewGroup wanted{
                 .key = *key,
-                .caption = CaptionOf(Caption, pane->UnicodeEnabled()),
-                .iconKey = OptionalText(IconKey),
+                .caption = DecodedFor(pane.get(), caption),
+                .iconKey = std::move(iconKey),
                 .sorted = ArgumentOrZero(bSorted) != VARIANT_FALSE,
             };
             return NewExpando(Window(), pane->Store().AddGroup(std::move(wanted)));
@@ -99,7 +107,7 @@ public:
         if (!added) return E_POINTER;
         *added = nullptr;
         return Run([&](Pane* pane) {
-            const auto key = WantedKeyOf(Key);
+            const auto key = ItemKeyOf(Key);
             NewItem wanted{
                 .key = key.value_or(WantedKey{}),
                 .caption = CaptionOf(Caption, m_unicodeEnabled),

@@ -8,7 +8,7 @@ using Group = CGroupInternal;
 
 class Expando final : public StateObject<_Expando, Group> {
 public:
-    Expando(HWND window, const GroupRef& group) : StateObject(window, group->ID, group) {}
+    Expando(HWND window, const GroupRef& group) : StateObject(window, group) {}
 
     STDMETHODIMP put_Caption(BSTR value) noexcept override {
         return Run([&](Pane* pane) {
@@ -63,7 +63,7 @@ public:
     }
 
     STDMETHODIMP put_Font(IFontDisp** value) noexcept override {
-        return Change(&Group::Font, value, Notify::Remeasure);
+        return Change(&Group::Font, value, Notify::RemeasureAndRepaint);
     }
     STDMETHODIMP putref_Font(IFontDisp** value) noexcept override { return put_Font(value); }
 

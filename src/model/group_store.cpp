@@ -199,18 +199,30 @@ void GroupStore::SetGroupIndex(GroupID id, int position) {
 void GroupStore::GroupChanged(GroupID id, Notify notify) {
     const GroupRef group = GetGroupInternal(id);
     if (!group || notify == Notify::Nothing || !m_pane.AllowDrawing()) return;
-    if (notify == Notify::Remeasure) return Remeasure(*group);
+    if (notify == Notify::Remeasure || notify == Notify::RemeasureAndRepaint) {
+        const int before = group->PanelHeight;
+        const bool itemsChanged = m_pane.MeasureItems(*group);
+        return ShowMeasured(*group, before, itemsChanged || notify == Notify::RemeasureAndRepaint);
+    }
     if (notify == Notify::Rebuild) m_pane.RebuildThemeBitmaps();
     m_pane.RecalcLayout();
     m_pane.Repaint();
 }
 
-void GroupStore::Remeasure(CGroupInternal& group) {
-    const int before = group.PanelHeight;
-    const bool itemsChanged = m_pane.MeasureItems(group);
+void GroupStore::ItemChanged(CGroupInternalItem& item, Notify notify) {
+    if (notify != Notify::RemeasureAndRepaint) return GroupChanged(item.GroupID, notify);
+    const GroupRef group = GetGroupInternal(item.GroupID);
+    // An item that is gone is measured no more.
+    if (!group || !GetItemInternal(item.ID) || !m_pane.AllowDrawing()) return;
+    const int before = group->PanelHeight;
+    m_pane.MeasureItem(*group, item);
+    ShowMeasured(*group, before, true);
+}
+
+void GroupStore::ShowMeasured(const CGroupInternal& group, int before, bool repaint) {
     if (before != group.PanelHeight) {
         m_pane.Resize();
-    } else if (itemsChanged) {
+    } else if (repaint) {
         m_pane.RecalcLayout();
         m_pane.Repaint();
     }

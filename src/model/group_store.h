@@ -18,6 +18,9 @@ enum class Notify {
     Repaint,    // Lay out and repaint.
     Rebuild,    // The same, with the theme's bitmaps loaded afresh.
     Remeasure,  // Measure the group's items, and lay out and repaint if their heights changed.
+    // Measure the group's items, or the one item that changed, then lay out and repaint: for a
+    // change that shows even where no height changes.
+    RemeasureAndRepaint,
 };
 
 struct NewGroup {
@@ -70,6 +73,9 @@ public:
     void SetGroupIndex(GroupID id, int position);
 
     void GroupChanged(GroupID id, Notify notify);
+    // As GroupChanged for the item's group, except that RemeasureAndRepaint measures this item
+    // alone.
+    void ItemChanged(CGroupInternalItem& item, Notify notify);
     void UpdateMnemonic(const std::wstring& oldCaption, const std::wstring& newCaption);
     const CMnemonicAccel& Accelerators() const { return m_oAccel; }
 
@@ -83,7 +89,8 @@ private:
     void EraseItem(CGroupInternal& group, const CGroupInternalItem& item);
     void EraseItems(CGroupInternal& group);
     void ShowItemsRemoved(GroupID group);
-    void Remeasure(CGroupInternal& group);
+    // After measuring, of a group whose panel was `before` pixels high.
+    void ShowMeasured(const CGroupInternal& group, int before, bool repaint);
     void TakeBackLetter(int lettersBefore) noexcept;
 
     Pane& m_pane;

@@ -23,6 +23,8 @@ public:
 
     // Measures the items and sums the panel's height. Tells whether any item's height changed.
     virtual bool MeasureItems(CGroupInternal& group) = 0;
+    // The same for one item of the group.
+    virtual bool MeasureItem(CGroupInternal& group, CGroupInternalItem& item) = 0;
     virtual void RecalcLayout() = 0;
     virtual void PositionHostedControls() = 0;
     // Renders a frame and shows it at once.

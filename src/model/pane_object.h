@@ -87,8 +87,8 @@ public:
     }
 
 protected:
-    StateObject(HWND window, GroupID group, std::shared_ptr<State> state)
-        : PaneObject<Interface>(window), m_state(std::move(state)), m_groupID(group) {}
+    StateObject(HWND window, std::shared_ptr<State> state)
+        : PaneObject<Interface>(window), m_state(std::move(state)) {}
 
     // The value is stored even when the group, the item or the control is gone.
     template <class Field, class Argument>
@@ -110,7 +110,7 @@ protected:
     }
 
     void Announce(Pane* pane, Notify notify) const {
-        if (pane) pane->Store().GroupChanged(m_groupID, notify);
+        if (pane) AnnounceTo(pane->Store(), *m_state, notify);
     }
 
     // Stores the caption and its accelerator. False when it is the stored one already.
@@ -124,11 +124,16 @@ protected:
     const std::shared_ptr<State> m_state;
 
 private:
+    static void AnnounceTo(GroupStore& store, const CGroupInternal& group, Notify notify) {
+        store.GroupChanged(group.ID, notify);
+    }
+    static void AnnounceTo(GroupStore& store, CGroupInternalItem& item, Notify notify) {
+        store.ItemChanged(item, notify);
+    }
+
     HRESULT StoreDecoded(std::wstring State::*field, BSTR text) noexcept {
         return this->Run([&](Pane* pane) { (*m_state).*field = DecodedFor(pane, TextOf(text)); });
     }
-
-    GroupID m_groupID;
 };
 
 }  // namespace sidedeck

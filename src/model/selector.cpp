@@ -13,12 +13,25 @@ Selector SelectorOf(const VARIANT* argument) {
     return static_cast<int>(ToLong(&value).value_or(0));
 }
 
-std::optional<WantedKey> WantedKeyOf(const VARIANT* argument) {
+namespace {
+
+std::optional<WantedKey> KeyOfText(const std::wstring* text) {
+    if (!text || IsNumeric(*text)) return std::nullopt;
+    return WantedKey{.text = *text};
+}
+
+}  // namespace
+
+std::optional<WantedKey> GroupKeyOf(const VARIANT* argument) {
+    if (IsMissing(argument)) return WantedKey{.omitted = true};
+    const auto text = ToText(argument);
+    return KeyOfText(text ? &*text : nullptr);
+}
+
+std::optional<WantedKey> ItemKeyOf(const VARIANT* argument) {
     if (IsMissing(argument)) return WantedKey{.omitted = true};
     const Selector selector = SelectorOf(argument);
-    const auto* key = std::get_if<std::wstring>(&selector);
-    if (!key || IsNumeric(*key)) return std::nullopt;
-    return WantedKey{.text = *key};
+    return KeyOfText(std::get_if<std::wstring>(&selector));
 }
 
 }  // namespace sidedeck

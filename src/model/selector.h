@@ -30,7 +30,10 @@ struct WantedKey {
     std::wstring text{};
 };
 
-// Nothing for what cannot be a key: all but text, and text that reads as a number.
-std::optional<WantedKey> WantedKeyOf(const VARIANT* argument);
+// Nothing for what cannot be a key. A group's key is the text that the argument converts to, as
+// an object's default value or Empty gives one; an item's must be text already. Neither may read
+// as a number.
+std::optional<WantedKey> GroupKeyOf(const VARIANT* argument);
+std::optional<WantedKey> ItemKeyOf(const VARIANT* argument);
 
 }  // namespace sidedeck

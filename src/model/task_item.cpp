@@ -30,7 +30,7 @@ std::wstring InCharset(const std::wstring& text, int charset) {
 
 class TaskItem final : public StateObject<_TaskItem, Item> {
 public:
-    TaskItem(HWND window, const ItemRef& item) : StateObject(window, item->GroupID, item) {}
+    TaskItem(HWND window, const ItemRef& item) : StateObject(window, item) {}
 
     STDMETHODIMP put_Caption(BSTR value) noexcept override {
         return Run([&](Pane* pane) {
@@ -68,7 +68,7 @@ public:
     }
     STDMETHODIMP put_Font(IFontDisp** value) noexcept override {
         return Apply<ComPtr<IFontDisp>>(
-            value, Notify::Remeasure, [&](const ComPtr<IFontDisp>& font) {
+            value, Notify::RemeasureAndRepaint, [&](const ComPtr<IFontDisp>& font) {
                 // A copy, so that the host's later changes to its own font do not reach the item.
                 const auto description = ReadFont(font.get());
                 m_state->Font = description ? NewFont(*description) : nullptr;
@@ -82,7 +82,7 @@ public:
     }
     STDMETHODIMP put_FontBold(VARIANT_BOOL value) noexcept override {
         if (m_state->FontBold == (value != VARIANT_FALSE)) return S_OK;
-        return Reshape(&Item::FontBold, value, Notify::Remeasure);
+        return Reshape(&Item::FontBold, value, Notify::RemeasureAndRepaint);
     }
 
     STDMETHODIMP get_Visible(VARIANT_BOOL* value) noexcept override {
@@ -138,7 +138,7 @@ public:
         return Give(m_state->ItemType, value);
     }
     STDMETHODIMP put_ItemType(eTaskItemType value) noexcept override {
-        return Reshape(&Item::ItemType, value, Notify::Repaint);
+        return Reshape(&Item::ItemType, value, Notify::RemeasureAndRepaint);
     }
     STDMETHODIMP get_IconKey(BSTR* value) noexcept override {
         return Give(m_state->IconKey, value);
@@ -150,7 +150,7 @@ public:
         return Give(m_state->Multiline, value);
     }
     STDMETHODIMP put_Multiline(VARIANT_BOOL value) noexcept override {
-        return Reshape(&Item::Multiline, value, Notify::Repaint);
+        return Reshape(&Item::Multiline, value, Notify::RemeasureAndRepaint);
     }
     STDMETHODIMP get_ForeColor(OLE_COLOR* value) noexcept override {
         return Give(m_state->ForeColor, value);

@@ -31,6 +31,12 @@ Expect "contents", seen, "NEWS/first/0 NEWS/second/2 SPORT/first/0 SPORT/second/
 Expect "default members", pane.Expandos("sport").Items(2).Caption, "Text"
 Expect "missing group", pane.Expandos.Item("weather") Is Nothing, True
 
+Dim noKey
+Set group = pane.Expandos.Add(noKey, "Weather")
+Expect "generated key", Left(group.Key, 2), "a:"
+Set group = pane.Expandos.Add(pane.Font, "Fonts")
+Expect "key of an object", group.Key, "Tahoma"
+
 On Error Resume Next
 Set item = pane.Expandos.Item(1).Items.Item("third")
 Expect "error number", Err.Number, 5

@@ -138,7 +138,6 @@ TEST_CASE("An item's text") {
     SUBCASE("keeps its boldness to itself, and is underlined under the pointer") {
         pane.AddItem(pane.tasks, L"Close");
         Set(*pane.open, {{L"FontBold", true}});
-        host::Check(pane->Refresh());
         CHECK(pane.Shoot().TextColor(L"Open", {24, 46}, kBold) == kWindowText);
         pane.MoveCursor({30, 52});
         CHECK(pane.Shoot().TextColor(L"Open", {24, 46}, {FW_BOLD, true}) == kWindowText);
@@ -167,7 +166,6 @@ TEST_CASE("An item's text") {
 TEST_CASE("A group's own font serves its caption alone") {
     SamplePane pane;
     Set(*pane.tasks, {{L"Font", NewFont({.underline = true}).get()}});
-    host::Check(pane->Refresh());
     const Shot shot = pane.Shoot();
     CHECK(shot.TextColor(L"Tasks", {24, 19}, kUnderlined) == kCaptionText);
     CHECK(shot.TextColor(L"Open", {24, 46}) == kWindowText);

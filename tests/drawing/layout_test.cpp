@@ -1,4 +1,5 @@
 #include "drawing/drawn_pane.h"
+#include "infra/text.h"
 #include "ole/fonts.h"
 
 namespace sidedeck::test {
@@ -140,6 +141,53 @@ TEST_CASE("An item is as high as its font and its lines") {
         Set(*pane, {{L"Font", large.get()}});
         CHECK(HeightOf(pane.home) == 19 + 4);
         CHECK(NormalGroup(pane) == Box{12, 15 + 30 + 38 + 15, 208, 98 + 30 + 38});
+    }
+}
+
+TEST_CASE("An item's new shape or font shows at once, or once drawing is switched on") {
+    const auto picture = PictureWith(1, {kRed});
+    const auto underlined = NewFont({.underline = true});
+    const struct {
+        const wchar_t* property;
+        Variant value;
+        int height;
+        int panelBottom;
+        std::function<bool(const Shot&)> shows;
+    } changes[] = {
+        {L"Multiline", Variant(true), 31 + 4, 39 + 12 + 35 + 3,
+         [](const Shot& shot) {
+             return shot.TextColor(L"Wwwwwwwwwwww", {24, 46 + 13}) == kWindowText;
+         }},
+        {L"ItemType", Variant(eSDImage), 40, 39 + 12 + 40,
+         [](const Shot& shot) {
+             const Box image = shot.BoundsOf(kRed);
+             return image.right - image.left == 30 && image.bottom - image.top == 40;
+         }},
+        {L"Font", Variant(underlined.get()), 13 + 4, 71,
+         [](const Shot& shot) {
+             return shot.TextColor(L"Wwwwwwwwwwww", {24, 46}, kUnderlined) == kWindowText;
+         }},
+    };
+    for (const bool drawing : {true, false}) {
+        for (const auto& change : changes) {
+            CAPTURE(drawing);
+            INFO(ToAnsi(change.property));
+            SamplePane pane;
+            Set(*pane.open, {{L"Caption", L"Wwwwwwwwwwww Wwwwwwwwwwww"}});
+            IPictureDisp* image = picture.get();
+            host::Check(pane.open->SetImageItemData(&image, 30, 40, nullptr, nullptr));
+            if (!drawing) Set(*pane, {{L"AllowDrawing", false}});
+
+            Set(*pane.open, {{change.property, change.value}});
+            if (!drawing) {
+                CHECK(HeightOf(pane.open) == 13 + 4);
+                CHECK(!change.shows(pane.Shoot()));
+                Set(*pane, {{L"AllowDrawing", true}});
+            }
+            CHECK(HeightOf(pane.open) == change.height);
+            CHECK(SpecialGroup(pane).bottom == change.panelBottom);
+            CHECK(change.shows(pane.Shoot()));
+        }
     }
 }
 

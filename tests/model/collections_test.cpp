@@ -1,7 +1,10 @@
 #include <olectl.h>
 
+#include "host/late_bound.h"
 #include "late_calls.h"
+#include "ole/fonts.h"
 #include "ole/late_binding.h"
+#include "support/pictures.h"
 
 namespace sidedeck::test {
 namespace {
@@ -38,6 +41,24 @@ Variant ReferenceTo(VARTYPE type, void* target) {
     reference.byref = target;
     return reference;
 }
+
+// An object whose default value is a text that it works out each time it is read.
+class WithDefault final : public Counted<host::Untyped> {
+public:
+    explicit WithDefault(std::function<std::wstring()> value) : m_value(std::move(value)) {}
+
+private:
+    IUnknown* FindInterface(REFIID iid) noexcept override {
+        return MatchInterface<IUnknown, IDispatch>(this, iid);
+    }
+    HRESULT Call(DISPID member, host::Arguments, Variant& result) override {
+        if (member != DISPID_VALUE) return DISP_E_MEMBERNOTFOUND;
+        result = Variant(m_value().c_str());
+        return S_OK;
+    }
+
+    std::function<std::wstring()> m_value;
+};
 
 template <class Member>
 ComPtr<Member> Add(IDispatch& collection, std::vector<Variant> arguments) {
@@ -100,12 +121,12 @@ TEST_CASE("Numbers cannot be keys, and a taken key is replaced for a group but r
     });
 }
 
-TEST_CASE("What is neither text nor a number names nothing and adds nothing") {
+TEST_CASE("What has no text names nothing and adds nothing") {
     const auto object = host::MakeLateBound({});
     ForBothCollections([&](const ComPtr<IDispatch>& members, bool ofItems) {
         AddAll(members, {L"only"});
-        for (const Variant& bad : {OfType(VT_NULL), OfType(VT_EMPTY), OfType(VT_ERROR),
-                                   OfType(VT_DISPATCH), ArrayOfOne(), Variant(object.get())}) {
+        for (const Variant& bad : {OfType(VT_NULL), OfType(VT_ERROR), OfType(VT_DISPATCH),
+                                   ArrayOfOne(), Variant(object.get())}) {
             CAPTURE(bad.vt);
             CHECK(Ask(members, L"Add", bad) == "Nothing");
             CHECK(Ask(members, L"Item", bad) == (ofItems ? "error 5" : "Nothing"));
@@ -114,6 +135,43 @@ TEST_CASE("What is neither text nor a number names nothing and adds nothing") {
             CHECK(ForEach(members) == "only");
         }
     });
+}
+
+TEST_CASE("A group's key is the text of what the host gives, while an item's must be text") {
+    const TestPane pane;
+    const auto groups = GroupsOf(pane);
+    const auto items = ItemsOf(pane.AddGroup(L"holder"));
+    Variant empty;
+    const auto font = NewFont({.name = L"Tahoma"});
+    const auto picture = SolidPicture({4, 4}, RGB(200, 0, 0));
+    const struct {
+        Variant key;
+        std::string group;  // Its key, or how it starts.
+    } cases[] = {
+        {OfType(VT_EMPTY), "a:"},
+        {ReferenceTo(VT_VARIANT, &empty), "a:"},
+        {Variant(font.get()), "Tahoma"},  // A font's default member is its name.
+        {Variant(true), "True"},
+        {Variant(picture.get()), "Nothing"},  // A picture's is its handle, a number.
+    };
+    for (const auto& [key, group] : cases) {
+        CAPTURE(Describe(key));
+        CHECK(Ask(groups, L"Add", key, L"Caption").starts_with(group));
+        CHECK(Ask(items, L"Add", key) == "Nothing");
+    }
+    CHECK(Ask(groups, L"Count") == "5");
+    CHECK(Ask(groups, L"Item", L"TAHOMA") == "Tahoma");
+    CHECK(Ask(items, L"Count") == "0");
+}
+
+TEST_CASE("An object's default value may close the pane, and then no group is added") {
+    TestPane pane;
+    const auto groups = GroupsOf(pane);
+    const auto key = MakeCom<WithDefault>([&] {
+        pane.Close();
+        return L"News";
+    });
+    CHECK(Ask(groups, L"Add", Variant(static_cast<IDispatch*>(key.get()))) == "Nothing");
 }
 
 TEST_CASE("A generated key passes over the host's keys of the same form") {

@@ -42,6 +42,12 @@ public:
         Note("Measure");
         return false;
     }
+    bool MeasureItem(CGroupInternal& group, CGroupInternalItem& item) override {
+        item.Height = itemHeight;
+        group.RecalcPanelHeights();
+        Note("MeasureItem");
+        return false;
+    }
     void RecalcLayout() override { Note("Layout"); }
     void PositionHostedControls() override { Note("PlaceControls"); }
     void Repaint() override { Note("Repaint"); }

@@ -10,6 +10,7 @@ namespace {
 const std::string kNothing;
 const std::string kRepaint = "Layout Repaint";
 const std::string kRebuild = "Rebuild Layout Repaint";
+const std::string kReshape = "MeasureItem Layout Repaint";
 
 constexpr long kButtonFace = 0x8000000F;
 constexpr long kWindowText = 0x80000008;
@@ -103,18 +104,19 @@ std::vector<Property<_TaskItem>> ItemProperties() {
     const auto font = NewFont();
     IFontDisp* const none = nullptr;
     return {
-        ROW(ItemType, 0, 77, kRepaint),
+        // The room under an item depends on its type.
+        ROW(ItemType, 0, 77, "MeasureItem Resize"),
         ROW(IconKey, L"", L"icon", kRepaint),
         ROW(Caption, L"", L"Open", "Measure Repaint"),
         ROW(ToolTipText, L"", L"text", kNothing),
         ROW(ToolTipTitle, L"", L"title", kNothing),
         ROW(Tag, L"", L"tag", kNothing),
         ROW(ItemData, 0, -70000, kNothing),
-        ROW(Font, none, font.get(), "Measure"),
-        ROW(FontBold, false, true, "Measure"),
+        ROW(Font, none, font.get(), kReshape),
+        ROW(FontBold, false, true, kReshape),
         ROW(Visible, true, false, "Measure Resize"),
         ROW(Enabled, true, false, kNothing),
-        ROW(Multiline, false, true, kRepaint),
+        ROW(Multiline, false, true, kReshape),
         ROW(Indent, 0, -5, kNothing),
         ROW(ForeColor, kWindowText, kRed, kRepaint),
         ROW(ForeColorHover, kWindowText, kRed, kRepaint),
@@ -189,7 +191,7 @@ TEST_CASE("Each setter asks the pane for no more and no less than it needs") {
     auto font = NewFont();
     pane.TakeRequests();
     pane.Wrap(group)->putref_Font(font.InOut());
-    CHECK(pane.TakeRequests() == "Measure");
+    CHECK(pane.TakeRequests() == "Measure Layout Repaint");
     CHECK(group->Font.get() == font.get());
 }
 
