@@ -1,3 +1,4 @@
+#include "model/ids.h"
 #include "model/pane_object.h"
 #include "model/wrappers.h"
 #include "ole/enumerator.h"
@@ -117,6 +118,8 @@ public:
             };
             // Only now, since making text of an argument may have run the host's code.
             if (!pane || !pane->Store().GetGroupInternal(m_group->ID)) {
+                // The number of a generated key is drawn before the group is found missing.
+                if (key && key->omitted) modUtilityV1::NextID();
                 return RuntimeError(kErrorInvalidCall);
             }
             if (!key) return S_OK;

@@ -193,6 +193,17 @@ TEST_CASE("A generated key passes over the host's keys of the same form") {
     });
 }
 
+TEST_CASE("Adding without a key to a removed group takes a number all the same") {
+    const TestPane pane;
+    const auto removed = ItemsOf(pane.AddGroup(L"removed"));
+    const auto live = ItemsOf(pane.AddGroup(L"live"));
+    Ask(GroupsOf(pane), L"Remove", L"removed");
+    const int first = NumberOfKey(Ask(live, L"Add"));
+    CHECK(Ask(removed, L"Add") == "error 5");
+    // The refused addition took one number, the item before it one more than its key.
+    CHECK(NumberOfKey(Ask(live, L"Add")) == first + 3);
+}
+
 TEST_CASE("Keys may come through references, which are left as they are") {
     ForBothCollections([](const ComPtr<IDispatch>& members, bool) {
         Variant key(L"key");
