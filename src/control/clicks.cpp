@@ -3,7 +3,7 @@
 namespace sidedeck {
 
 void Clicks::OnHeaderClick(GroupRef group, bool onCloseButton) {
-    MoveFocusTo(FocusElement::Header(group->ID));
+    FocusHeader(group->ID);
     if (onCloseButton && !Close(group)) return;
     if (group->Expandable) {
         Toggle(group);
@@ -19,7 +19,7 @@ void Clicks::OnHeaderRightClick(GroupRef group) {
 }
 
 void Clicks::OnItemClick(ItemRef item) {
-    MoveFocusTo(FocusElement::Item(item->ID));
+    FocusItem(item->ID);
     m_sounds.PlayClickSound();
     m_events.ItemClick(item);
 }
@@ -29,8 +29,18 @@ void Clicks::OnItemRightClick(ItemRef item) {
     m_events.ItemRightClick(item);
 }
 
-void Clicks::MoveFocusTo(FocusElement element) {
-    if (std::exchange(m_focus.element, element) != element) m_pane.Repaint();
+// Each compares its own ID only: End focuses a header and an item of its group together, and a
+// click on either leaves the item focused.
+void Clicks::FocusHeader(GroupID group) {
+    if (m_focus.element.m_lFocusGroupID == group) return;
+    m_focus.element = FocusElement::Header(group);
+    m_pane.Repaint();
+}
+
+void Clicks::FocusItem(ItemID item) {
+    if (m_focus.element.m_lFocusItemID == item) return;
+    m_focus.element = FocusElement::Item(item);
+    m_pane.Repaint();
 }
 
 // False when the host keeps the group.

@@ -21,7 +21,8 @@ public:
     void OnItemRightClick(ItemRef item);
 
 private:
-    void MoveFocusTo(FocusElement element);
+    void FocusHeader(GroupID group);
+    void FocusItem(ItemID item);
     bool Close(const GroupRef& group);
     void Toggle(const GroupRef& group);
 
