@@ -4,13 +4,14 @@ namespace sidedeck {
 
 void Clicks::OnHeaderClick(GroupRef group, bool onCloseButton) {
     FocusHeader(group->ID);
-    if (onCloseButton && !Close(group)) return;
+    ComPtr<IDispatch> expando = m_events.Wrap(group);
+    if (onCloseButton && !Close(group, expando)) return;
     if (group->Expandable) {
-        Toggle(group);
+        Toggle(group, expando);
     } else {
         m_sounds.PlayClickSound();
     }
-    m_events.HeaderClick(group);
+    m_events.HeaderClick(expando);
 }
 
 void Clicks::OnHeaderRightClick(GroupRef group) {
@@ -44,19 +45,19 @@ void Clicks::FocusItem(ItemID item) {
 }
 
 // False when the host keeps the group.
-bool Clicks::Close(const GroupRef& group) {
-    if (!m_events.HeaderClosing(group)) return false;
+bool Clicks::Close(const GroupRef& group, ComPtr<IDispatch>& expando) {
+    if (!m_events.HeaderClosing(expando)) return false;
     group->Visible = false;
     group->ClearHeaderHotPressed();
     m_layout.ShowGroupControls(*group, false);
     m_pane.RecalcLayout();
     m_pane.Repaint();
-    m_events.HeaderClosed(group);
+    m_events.HeaderClosed(expando);
     return true;
 }
 
-void Clicks::Toggle(const GroupRef& group) {
-    if (!m_events.HeaderExpanding(group, !group->IsExpanded())) return;
+void Clicks::Toggle(const GroupRef& group, ComPtr<IDispatch>& expando) {
+    if (!m_events.HeaderExpanding(expando, !group->IsExpanded())) return;
     m_layout.ShowGroupControls(*group, false);
     m_pane.AnimateGroup(group, group->IsExpanded() ? eSDCollapsed : eSDExpanded);
     m_layout.ShowGroupControls(*group, group->IsExpanded());

@@ -23,8 +23,9 @@ public:
 private:
     void FocusHeader(GroupID group);
     void FocusItem(ItemID item);
-    bool Close(const GroupRef& group);
-    void Toggle(const GroupRef& group);
+    // Both hand the click's Expando to their events.
+    bool Close(const GroupRef& group, ComPtr<IDispatch>& expando);
+    void Toggle(const GroupRef& group, ComPtr<IDispatch>& expando);
 
     Pane& m_pane;
     Layout& m_layout;
