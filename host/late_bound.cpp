@@ -86,6 +86,10 @@ LateBound::Member WindowHandleMember(HWND window) {
     return Constant(L"hWnd", Variant(HandleToLong(window)));
 }
 
+ComPtr<IDispatch> FormObject(HWND window) {
+    return MakeLateBound({WindowHandleMember(window), Constant(L"MDIChild", Variant(false))});
+}
+
 ComPtr<IDispatch> WrapChildWindow(HWND window) {
     return MakeLateBound({
         WindowHandleMember(window),

@@ -54,6 +54,9 @@ ComPtr<IDispatch> MakeLateBound(std::vector<LateBound::Member> members);
 LateBound::Member Constant(std::wstring name, Variant value);
 LateBound::Member WindowHandleMember(HWND window);
 
+// A form, as the controls on it see their Parent: a window that is not an MDI child.
+ComPtr<IDispatch> FormObject(HWND window);
+
 // Makes a child window, such as an edit box, fit to be the Control of a placeholder item.
 ComPtr<IDispatch> WrapChildWindow(HWND window);
 

@@ -86,9 +86,10 @@ HRESULT Site::OnControlInfoChanged() noexcept {
 }
 
 HRESULT Site::GetExtendedControl(IDispatch** extender) noexcept {
-    if (!m_options.parent) return Refuse(E_NOTIMPL, extender);
+    if (!m_options.extender) return Refuse(E_NOTIMPL, extender);
     return Guarded([&] {
-        *extender = MakeLateBound({Constant(L"Parent", Variant(m_options.parent.get())),
+        const auto parent = m_options.parent ? m_options.parent : FormObject(m_frame->Window());
+        *extender = MakeLateBound({Constant(L"Parent", Variant(parent.get())),
                                    WindowHandleMember(ControlWindow())})
                         .Detach();
     });

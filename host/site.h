@@ -17,7 +17,9 @@ struct SiteOptions {
     ComPtr<IStream> stream{};
     Mode mode = Mode::Run;
     bool siteFirst = true;
-    // When given, the control has an extender, and this is its Parent.
+    // Off for a container that offers none, as many that are not forms.
+    bool extender = true;
+    // The extender's Parent. Without one, it is the form, as a form gives it to its controls.
     ComPtr<IDispatch> parent{};
     // The window that the control goes into, if not the form itself.
     HWND container = nullptr;

@@ -3,14 +3,15 @@
 namespace sidedeck {
 
 void Clicks::OnHeaderClick(GroupRef group, bool onCloseButton) {
-    MoveFocusTo(FocusElement::Header(group->ID));
-    if (onCloseButton && !Close(group)) return;
+    FocusHeader(group->ID);
+    ComPtr<IDispatch> expando = m_events.Wrap(group);
+    if (onCloseButton && !Close(group, expando)) return;
     if (group->Expandable) {
-        Toggle(group);
+        Toggle(group, expando);
     } else {
         m_sounds.PlayClickSound();
     }
-    m_events.HeaderClick(group);
+    m_events.HeaderClick(expando);
 }
 
 void Clicks::OnHeaderRightClick(GroupRef group) {
@@ -19,7 +20,7 @@ void Clicks::OnHeaderRightClick(GroupRef group) {
 }
 
 void Clicks::OnItemClick(ItemRef item) {
-    MoveFocusTo(FocusElement::Item(item->ID));
+    FocusItem(item->ID);
     m_sounds.PlayClickSound();
     m_events.ItemClick(item);
 }
@@ -29,24 +30,34 @@ void Clicks::OnItemRightClick(ItemRef item) {
     m_events.ItemRightClick(item);
 }
 
-void Clicks::MoveFocusTo(FocusElement element) {
-    if (std::exchange(m_focus.element, element) != element) m_pane.Repaint();
+// Each compares its own ID only: End focuses a header and an item of its group together, and a
+// click on either leaves the item focused.
+void Clicks::FocusHeader(GroupID group) {
+    if (m_focus.element.m_lFocusGroupID == group) return;
+    m_focus.element = FocusElement::Header(group);
+    m_pane.Repaint();
+}
+
+void Clicks::FocusItem(ItemID item) {
+    if (m_focus.element.m_lFocusItemID == item) return;
+    m_focus.element = FocusElement::Item(item);
+    m_pane.Repaint();
 }
 
 // False when the host keeps the group.
-bool Clicks::Close(const GroupRef& group) {
-    if (!m_events.HeaderClosing(group)) return false;
+bool Clicks::Close(const GroupRef& group, ComPtr<IDispatch>& expando) {
+    if (!m_events.HeaderClosing(expando)) return false;
     group->Visible = false;
     group->ClearHeaderHotPressed();
     m_layout.ShowGroupControls(*group, false);
     m_pane.RecalcLayout();
     m_pane.Repaint();
-    m_events.HeaderClosed(group);
+    m_events.HeaderClosed(expando);
     return true;
 }
 
-void Clicks::Toggle(const GroupRef& group) {
-    if (!m_events.HeaderExpanding(group, !group->IsExpanded())) return;
+void Clicks::Toggle(const GroupRef& group, ComPtr<IDispatch>& expando) {
+    if (!m_events.HeaderExpanding(expando, !group->IsExpanded())) return;
     m_layout.ShowGroupControls(*group, false);
     m_pane.AnimateGroup(group, group->IsExpanded() ? eSDCollapsed : eSDExpanded);
     m_layout.ShowGroupControls(*group, group->IsExpanded());

@@ -21,9 +21,11 @@ public:
     void OnItemRightClick(ItemRef item);
 
 private:
-    void MoveFocusTo(FocusElement element);
-    bool Close(const GroupRef& group);
-    void Toggle(const GroupRef& group);
+    void FocusHeader(GroupID group);
+    void FocusItem(ItemID item);
+    // Both hand the click's Expando to their events.
+    bool Close(const GroupRef& group, ComPtr<IDispatch>& expando);
+    void Toggle(const GroupRef& group, ComPtr<IDispatch>& expando);
 
     Pane& m_pane;
     Layout& m_layout;

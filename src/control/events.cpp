@@ -26,20 +26,41 @@ enum EventID : DISPID {
 
 }  // namespace
 
-void Events::HeaderRightClick(const GroupRef& group) {
-    RaiseAbout(kHeaderRightClick, Wrap(group));
+void Events::HeaderClick(ComPtr<IDispatch>& expando) {
+    RaiseAbout(kHeaderClick, expando);
 }
 
-void Events::HeaderClick(const GroupRef& group) {
-    RaiseAbout(kHeaderClick, Wrap(group));
+bool Events::HeaderClosing(ComPtr<IDispatch>& expando) {
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    m_control.RaiseEvent(kHeaderClosing, {ByRef(expando), ByRefBool(cancel)});
+    return !cancel;
+}
+
+bool Events::HeaderExpanding(ComPtr<IDispatch>& expando, bool expanding) {
+    VARIANT_BOOL direction = ToVariantBool(expanding);
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    m_control.RaiseEvent(kHeaderExpanding,
+                         {ByRef(expando), ByRefBool(direction), ByRefBool(cancel)});
+    return !cancel;
+}
+
+void Events::HeaderClosed(ComPtr<IDispatch>& expando) {
+    RaiseAbout(kHeaderClosed, expando);
+}
+
+void Events::HeaderRightClick(const GroupRef& group) {
+    ComPtr<IDispatch> expando = Wrap(group);
+    RaiseAbout(kHeaderRightClick, expando);
 }
 
 void Events::ItemRightClick(const ItemRef& item) {
-    RaiseAbout(kItemRightClick, Wrap(item));
+    ComPtr<IDispatch> taskItem = Wrap(item);
+    RaiseAbout(kItemRightClick, taskItem);
 }
 
 void Events::ItemClick(const ItemRef& item) {
-    RaiseAbout(kItemClick, Wrap(item));
+    ComPtr<IDispatch> taskItem = Wrap(item);
+    RaiseAbout(kItemClick, taskItem);
 }
 
 void Events::MouseOver(const GroupRef& group, const ItemRef& item) {
@@ -58,26 +79,6 @@ void Events::MouseDown(short button, short shift, POINT at) {
 
 void Events::MouseUp(short button, short shift, POINT at) {
     RaiseButton(kMouseUp, button, shift, at);
-}
-
-bool Events::HeaderClosing(const GroupRef& group) {
-    ComPtr<IDispatch> expando = Wrap(group);
-    VARIANT_BOOL cancel = VARIANT_FALSE;
-    m_control.RaiseEvent(kHeaderClosing, {ByRef(expando), ByRefBool(cancel)});
-    return !cancel;
-}
-
-bool Events::HeaderExpanding(const GroupRef& group, bool expanding) {
-    ComPtr<IDispatch> expando = Wrap(group);
-    VARIANT_BOOL direction = ToVariantBool(expanding);
-    VARIANT_BOOL cancel = VARIANT_FALSE;
-    m_control.RaiseEvent(kHeaderExpanding,
-                         {ByRef(expando), ByRefBool(direction), ByRefBool(cancel)});
-    return !cancel;
-}
-
-void Events::HeaderClosed(const GroupRef& group) {
-    RaiseAbout(kHeaderClosed, Wrap(group));
 }
 
 void Events::KeyDown(const std::wstring& key, short keyCode, short shift) {
@@ -100,7 +101,7 @@ ComPtr<IDispatch> Events::Wrap(const ItemRef& item) const {
     return ComPtr<IDispatch>(NewTaskItem(m_control.hWnd(), item).get());
 }
 
-void Events::RaiseAbout(DISPID event, ComPtr<IDispatch> subject) {
+void Events::RaiseAbout(DISPID event, ComPtr<IDispatch>& subject) {
     m_control.RaiseEvent(event, {ByRef(subject)});
 }
 

@@ -13,8 +13,16 @@ class Events {
 public:
     explicit Events(UserControl& control) : m_control(control) {}
 
+    // The events of one header click take the same Expando, by reference: each handler gets what
+    // the one before left in it, which may be another object or Nothing.
+    ComPtr<IDispatch> Wrap(const GroupRef& group) const;
+    void HeaderClick(ComPtr<IDispatch>& expando);
+    // These two return false when the host cancels.
+    bool HeaderClosing(ComPtr<IDispatch>& expando);
+    bool HeaderExpanding(ComPtr<IDispatch>& expando, bool expanding);
+    void HeaderClosed(ComPtr<IDispatch>& expando);
+
     void HeaderRightClick(const GroupRef& group);
-    void HeaderClick(const GroupRef& group);
     void ItemRightClick(const ItemRef& item);
     void ItemClick(const ItemRef& item);
     // Either may be null.
@@ -23,19 +31,13 @@ public:
     void MouseDown(short button, short shift, POINT at);
     void MouseUp(short button, short shift, POINT at);
 
-    // These two return false when the host cancels.
-    bool HeaderClosing(const GroupRef& group);
-    bool HeaderExpanding(const GroupRef& group, bool expanding);
-    void HeaderClosed(const GroupRef& group);
-
     void KeyDown(const std::wstring& key, short keyCode, short shift);
     void KeyUp(const std::wstring& key, short keyCode, short shift);
     void KeyPress(short keyAscii);
 
 private:
-    ComPtr<IDispatch> Wrap(const GroupRef& group) const;
     ComPtr<IDispatch> Wrap(const ItemRef& item) const;
-    void RaiseAbout(DISPID event, ComPtr<IDispatch> subject);
+    void RaiseAbout(DISPID event, ComPtr<IDispatch>& subject);
     void RaiseButton(DISPID event, short button, short shift, POINT at);
 
     UserControl& m_control;

@@ -10,7 +10,8 @@
 namespace sidedeck {
 
 // Listens for the messages that the framework does not pass on. Changes of the system are sent to
-// top-level windows only; where the form's cannot be subclassed, the colours are polled instead.
+// top-level windows only, so they are heard from the window of a plain form; on anything else the
+// colours are polled instead.
 class MessageWatch final : private SubclassCallback {
 public:
     // Runs after the window's own procedure, with the control held.

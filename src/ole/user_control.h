@@ -102,6 +102,8 @@ public:
     void SetAccessKeys(const std::wstring& keys);
 
     bool UserMode() const;
+    // As the extender's Parent tells it; of no known kind, and without a window, where there is
+    // none.
     ParentInfo Parent() const;
     // What another control's Container property accepts to become a child of this one.
     ComPtr<IDispatch> ContainerObject();

@@ -2,6 +2,8 @@
 
 #include "infra/geometry.h"
 #include "infra/optional_apis.h"
+#include "support/streams.h"
+#include "support/system_colors.h"
 #include "support/test_pane.h"
 
 namespace sidedeck::test {
@@ -29,12 +31,21 @@ TEST_CASE("the registered control sits in a form, and takes its turn in the Tab 
     CHECK(GetFocus() == before);
 }
 
+// The system's own container, which offers neither ambient properties nor an extender.
+HMODULE ContainerLibrary() {
+    // It registers window classes, once, so it has to stay loaded.
+    static const HMODULE atl = [] {
+        const HMODULE library = LoadSystemLibrary("atl.dll").release();
+        auto* const initialize = FindExport<BOOL WINAPI()>(library, "AtlAxWinInit");
+        return initialize && initialize() ? library : nullptr;
+    }();
+    return atl;
+}
+
 TEST_CASE("the control lives in the system's own container, from creation to destruction") {
-    // It registers window classes, so it has to stay loaded.
-    const HMODULE atl = LoadSystemLibrary("atl.dll").release();
-    auto* const initialize = FindExport<BOOL WINAPI()>(atl, "AtlAxWinInit");
+    const HMODULE atl = ContainerLibrary();
     auto* const getControl = FindExport<HRESULT WINAPI(HWND, IUnknown**)>(atl, "AtlAxGetControl");
-    REQUIRE((initialize && getControl && initialize()));
+    REQUIRE((getControl != nullptr));
 
     host::Form form;
     const HWND container = form.AddChild(L"AtlAxWin", L"SidedeckXP2.Sidedeck", {0, 0, 200, 300});
@@ -60,6 +71,32 @@ TEST_CASE("the control lives in the system's own container, from creation to des
 
     DestroyWindow(container);
     CHECK_FALSE(IsWindow(window));
+}
+
+TEST_CASE("a saved pane in the system's own container polls the colours, and leaves the form be") {
+    using Create =
+        HRESULT WINAPI(LPCOLESTR, HWND, IStream*, IUnknown**, IUnknown**, REFIID, IUnknown*);
+    auto* const create = FindExport<Create>(ContainerLibrary(), "AtlAxCreateControlEx");
+    REQUIRE((create != nullptr));
+    host::Form form;
+    const LONG procedure = GetWindowLongW(form.Window(), GWL_WNDPROC);
+    const HWND container = form.AddChild(L"STATIC", L"", {0, 0, 200, 300});
+    form.Show();
+    ComPtr<IUnknown> site;
+    ComPtr<IUnknown> object;
+    REQUIRE(create(L"SidedeckXP2.Sidedeck", container, SavedStream(*host::CreateControl()).get(),
+                   site.Put(), object.Put(), IID_NULL, nullptr) == S_OK);
+    std::vector<std::wstring> events;
+    const auto connection = host::ListenToEvents(
+        *object, [&](const host::Event& event) { events.push_back(event.Text()); });
+
+    CHECK(GetWindowLongW(form.Window(), GWL_WNDPROC) == procedure);
+    SendMessageW(form.Window(), WM_SYSCOLORCHANGE, 0, 0);
+    CHECK(events.empty());
+    const ScopedSystemColors changed{{COLOR_BTNFACE, RGB(10, 200, 30)}};
+    CHECK(PumpUntil([&] { return !events.empty(); }));
+    CHECK(events == std::vector<std::wstring>{L"DisplayUpdate()"});
+    DestroyWindow(container);
 }
 
 }  // namespace sidedeck::test

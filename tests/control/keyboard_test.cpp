@@ -72,6 +72,28 @@ TEST_CASE("the focus follows a click, and starts afresh when its element is remo
     CHECK(Visit(pane, "D") == "A");
 }
 
+TEST_CASE("a click keeps the focused item when it hits that item or its group's header") {
+    const struct {
+        const char* clicks;  // Keys of the headers and links clicked after End.
+        const char* clicked;
+    } cases[] = {
+        {"B", "ItemClick(d)"},
+        {"dB", "ItemClick(d)"},
+        {"c", "ItemClick(c)"},
+        {"A", "HeaderClick(A)"},
+    };
+    for (const auto& [clicks, clicked] : cases) {
+        INFO("clicking ", std::string(clicks));
+        FilledPane pane("A!a B!cd");
+        SetFocus(pane.Window());
+        TypeKey(VK_END);
+        for (const char* key = clicks; *key; ++key) pane.Click(pane.At(*key));
+        pane.TakeEvents();
+        TypeKey(VK_SPACE);
+        CHECK(TakeClicks(pane) == Log{clicked});
+    }
+}
+
 TEST_CASE("each key raises its events once") {
     FilledPane pane("");
     SetFocus(pane.Window());

@@ -259,6 +259,39 @@ TEST_CASE("the close button hides its group and leaves no gap, unless cancelled"
     }
 }
 
+TEST_CASE("the events of one header click share one Expando, and each gets what the last left") {
+    FilledPane pane("A*ab Bc");
+    std::vector<ComPtr<IUnknown>> given;
+    pane.onEvent = [&](const host::Event& event) {
+        if (event.name.starts_with(L"Header")) {
+            given.push_back(Query<IUnknown>(*event.arguments[0].ppdispVal));
+        }
+    };
+    pane.Click(pane.CloseButtonOf('A'));
+    REQUIRE(given.size() == 4);
+    CHECK(given.front());
+    for (const auto& object : given) CHECK(object.get() == given.front().get());
+
+    // As a handler that assigns to its argument.
+    const auto replace = [](const host::Event& event, IDispatch* object) {
+        IDispatch*& argument = *event.arguments[0].ppdispVal;
+        if (object) object->AddRef();
+        if (argument) argument->Release();
+        argument = object;
+    };
+    Set(pane.Group('A'), {{L"Visible", true}, {L"ExpandableState", eSDExpanded}});
+    pane.onEvent = [&](const host::Event& event) {
+        if (event.name == L"HeaderClosing") replace(event, &pane.Group('B'));
+        if (event.name == L"HeaderExpanding") replace(event, nullptr);
+    };
+    pane.TakeEvents();
+    pane.Click(pane.CloseButtonOf('A'));
+    CHECK(pane.TakeActions() == Log{"HeaderClosing(A, False)", "HeaderClosed(B)",
+                                    "HeaderExpanding(B, False, False)", "HeaderClick()"});
+    CHECK(!Get(&pane.Group('A'), &_Expando::get_Visible));
+    CHECK(!pane.IsOpen('A'));
+}
+
 TEST_CASE("only a press on the close button closes a group") {
     FilledPane pane("G*!a", {{L"AcceleratorsEnabled", true}});
     pane.Click({pane.CloseButtonOf('G').x - 11, pane.At('G').y});

@@ -28,14 +28,29 @@ TEST_CASE("each change that the form hears of raises one DisplayUpdate") {
     CHECK(fresh.TakeEvents() == Log{});
 }
 
-TEST_CASE("a pane takes on new system colours, from the form's message or by polling") {
-    const auto mdiChild = host::MakeLateBound({host::Constant(L"MDIChild", Variant(true))});
-    for (const auto& parent : {ComPtr<IDispatch>(), mdiChild}) {
-        INFO("polling: ", static_cast<bool>(parent));
-        const auto saved = host::BagOf({{L"Style", eSDClassic}});
-        FilledPane pane("Aa", {.bag = saved, .parent = parent}, nullptr);
-        Announce(pane.Form());
-        CHECK(pane.TakeEvents() == (parent ? Log{} : kOneUpdate));
+TEST_CASE("a pane on a plain form hears of changes from it, and elsewhere polls the colours") {
+    const struct {
+        const char* place;
+        host::SiteOptions options;
+        bool polls;
+    } cases[] = {
+        {"a plain form", {}, false},
+        {"an MDI child",
+         {.parent = host::MakeLateBound({host::Constant(L"MDIChild", Variant(true))})},
+         true},
+        {"a parent of no known kind", {.parent = host::MakeLateBound({})}, true},
+        {"a container without an extender", {.extender = false}, true},
+    };
+    for (const auto& [place, options, polls] : cases) {
+        INFO(std::string(place));
+        host::Form form;
+        const LONG procedure = GetWindowLongW(form.Window(), GWL_WNDPROC);
+        host::SiteOptions saved = options;
+        saved.bag = host::BagOf({{L"Style", eSDClassic}});
+        FilledPane pane("Aa", saved, &form);
+        CHECK((GetWindowLongW(form.Window(), GWL_WNDPROC) == procedure) == polls);
+        Announce(form);
+        CHECK(pane.TakeEvents() == (polls ? Log{} : kOneUpdate));
 
         COLORREF header = CLR_INVALID;
         pane.onEvent = [&](const host::Event&) { header = pane.Pixel(150, pane.At('A').y); };

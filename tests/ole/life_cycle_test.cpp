@@ -35,6 +35,7 @@ TEST_CASE("a control starts once, in the container's mode, however it is loaded"
                 CHECK(hosted.probe->TakeCalls() ==
                       Log{start + modeName, "Resize 50 60", "Resize 70 80", "Show"});
                 CHECK(hosted.probe->number == (source == "new" ? 0 : 7));
+                CHECK(hosted.probe->parentAtStart.kind == ParentKind::Form);
                 CHECK(hosted.probe->parentAtStart.window == hosted.form.Window());
                 CHECK(hosted.As<IPersistStreamInit>()->IsDirty() == S_FALSE);
             }
@@ -139,7 +140,7 @@ TEST_CASE_FIXTURE(ProbeOnForm, "a damaged stream is refused, and the control can
     CHECK(probe->calls->front() == "New run");
 }
 
-TEST_CASE("the parent is told by the extender, or else by the windows around the site") {
+TEST_CASE("the parent is what the extender tells, and of no known kind without one") {
     host::Form plain;
     const HWND panel = plain.AddChild(L"STATIC", L"", {});
     host::Form frame;
@@ -156,13 +157,14 @@ TEST_CASE("the parent is told by the extender, or else by the windows around the
     };
     using enum ParentKind;
     const std::pair<host::SiteOptions, ParentInfo> cases[] = {
-        {{.container = panel}, {Form, plain.Window()}},
-        {{.container = frame.Window()}, {MdiForm, frame.Window()}},
-        {{.container = child}, {MdiChild, child}},
         {{.parent = object(panel, false)}, {Form, panel}},
         {{.parent = object(panel, true)}, {MdiChild, panel}},
         {{.parent = object(frame.Window())}, {MdiForm, frame.Window()}},
         {{.parent = object(panel)}, {Other, panel}},
+        // The windows around the site are the container's, whatever they look like.
+        {{.extender = false}, {Other, nullptr}},
+        {{.extender = false, .container = panel}, {Other, nullptr}},
+        {{.extender = false, .container = child}, {Other, nullptr}},
     };
     for (const auto& entry : cases) {
         CAPTURE(&entry - cases);

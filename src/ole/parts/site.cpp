@@ -19,18 +19,6 @@ ParentInfo DescribeObject(IDispatch* parent) {
     return {IsMdiFrame(window) ? ParentKind::MdiForm : ParentKind::Other, window};
 }
 
-ParentInfo DescribeFormAround(HWND window) {
-    for (; window; window = GetParent(window)) {
-        if (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_MDICHILD) {
-            return {ParentKind::MdiChild, window};
-        }
-        if (!(GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) {
-            return {IsMdiFrame(window) ? ParentKind::MdiForm : ParentKind::Form, window};
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 void Site::SetClient(IOleClientSite* client) {
@@ -69,7 +57,9 @@ HWND Site::ContainerWindow() const {
 ParentInfo Site::Parent() const {
     const auto named = GetByName(Extender().get(), L"Parent");
     const auto parent = named ? ToObject(&*named) : nullptr;
-    return parent ? DescribeObject(parent.get()) : DescribeFormAround(ContainerWindow());
+    // Without a Parent, the windows around the site belong to a container that we know nothing
+    // of, and are not ours to take over.
+    return parent ? DescribeObject(parent.get()) : ParentInfo{};
 }
 
 }  // namespace sidedeck
