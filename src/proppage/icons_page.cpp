@@ -140,7 +140,7 @@ void prpImage::SelectAt(int x) {
 
 // Empty, after a message, for a key that would be read as a position.
 std::wstring prpImage::GetKey(const std::wstring& file) const {
-    const std::wstring key = TrimSpaces(m_controls->KeyText());
+    std::wstring key = TrimSpaces(m_controls->KeyText());
     if (key.empty()) return L"key_" + file;
     if (!StartsWithNumber(key)) return key;
     MessageBoxW(hWnd(), L"Keys can not start with a numeric character.", L"", MB_ICONINFORMATION);
