@@ -2,10 +2,10 @@
 
 namespace sidedeck {
 
-void Clicks::OnHeaderClick(GroupRef group, bool onCloseButton) {
+void Clicks::OnHeaderClick(GroupRef group) {
     FocusHeader(group->ID);
     ComPtr<IDispatch> expando = m_events.Wrap(group);
-    if (onCloseButton && !Close(group, expando)) return;
+    if (group->Closeable && group->CloseButtonHot && !Close(group, expando)) return;
     if (group->Expandable) {
         Toggle(group, expando);
     } else {

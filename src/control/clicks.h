@@ -15,7 +15,8 @@ public:
     Clicks(Pane& pane, Layout& layout, Focus& focus, Events& events, const SoundCues& sounds)
         : m_pane(pane), m_layout(layout), m_focus(focus), m_events(events), m_sounds(sounds) {}
 
-    void OnHeaderClick(GroupRef group, bool onCloseButton = false);
+    // Closes a closeable group whose close button is hot, as it is while the pointer rests on it.
+    void OnHeaderClick(GroupRef group);
     void OnHeaderRightClick(GroupRef group);
     void OnItemClick(ItemRef item);
     void OnItemRightClick(ItemRef item);

@@ -81,8 +81,7 @@ void Pointer::MouseDown(short button, short shift, POINT at) {
     if (button == kRightButton) {
         hit.item ? m_clicks.OnItemRightClick(hit.item) : m_clicks.OnHeaderRightClick(hit.group);
     } else {
-        hit.item ? m_clicks.OnItemClick(hit.item)
-                 : m_clicks.OnHeaderClick(hit.group, hit.closeButton);
+        hit.item ? m_clicks.OnItemClick(hit.item) : m_clicks.OnHeaderClick(hit.group);
     }
     m_pane.Repaint();
 }

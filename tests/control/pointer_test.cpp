@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <functional>
 
 #include "filled_pane.h"
 #include "infra/geometry.h"
@@ -292,18 +293,48 @@ TEST_CASE("the events of one header click share one Expando, and each gets what 
     CHECK(!pane.IsOpen('A'));
 }
 
-TEST_CASE("only a press on the close button closes a group") {
-    FilledPane pane("G*!a", {{L"AcceleratorsEnabled", true}});
-    pane.Click({pane.CloseButtonOf('G').x - 11, pane.At('G').y});
-    pane.Click(pane.CloseButtonOf('G'), Button::Right);
-    for (const bool pointerStays : {true, false}) {
-        if (!pointerStays) MoveCursorAway();
-        TypeKey(VK_SPACE);
-        TypeKey(VK_RETURN);
-        TypeKey('G', VK_MENU);
+TEST_CASE("a key clicks a header as a press does, and closes it while the close button is hot") {
+    const Log closed{"HeaderClosing(G, False)", "HeaderClosed(G)", "HeaderClick(G)"};
+    const std::pair<const char*, std::function<void()>> keys[] = {
+        {"Space", [] { TypeKey(VK_SPACE); }},
+        {"Enter", [] { TypeKey(VK_RETURN); }},
+        {"Alt+G", [] { TypeKey('G', VK_MENU); }},
+    };
+    for (const auto& [name, type] : keys) {
+        FilledPane pane("G*!a", {{L"AcceleratorsEnabled", true}});
+        const POINT button = pane.CloseButtonOf('G');
+        const POINT caption{button.x - 11, button.y};
+        const auto typed = [&, &type = type] {
+            pane.TakeEvents();
+            type();
+            Log actions;
+            for (std::string& action : pane.TakeActions()) {
+                if (action.starts_with("Header")) actions.push_back(std::move(action));
+            }
+            return actions;
+        };
+        INFO(name);
+        pane.Click(caption);
+        CHECK(typed() == Log{"HeaderClick(G)"});
+        pane.MoveCursor(button);
+        CHECK(typed() == closed);
+        CHECK(!Get(&pane.Group('G'), &_Expando::get_Visible));
+
+        // The button is hot only while the pointer rests on it.
+        Set(pane.Group('G'), {{L"Visible", true}});
+        pane.MoveCursor(button);
+        pane.MoveCursor(caption);
+        CHECK(typed() == Log{"HeaderClick(G)"});
+        pane.MoveCursor(button);
+        MoveCursorAway();
+        REQUIRE(PumpUntil([&] { return pane.Hot().empty(); }));
+        CHECK(typed() == Log{"HeaderClick(G)"});
+
+        CancelEvery(pane, L"HeaderClosing");
+        pane.MoveCursor(button);
+        CHECK(typed() == Log{"HeaderClosing(G, False)"});
+        CHECK(Get(&pane.Group('G'), &_Expando::get_Visible));
     }
-    CHECK(std::ranges::count(pane.TakeActions(), "HeaderClick(G)") == 7);
-    CHECK(Get(&pane.Group('G'), &_Expando::get_Visible));
 }
 
 TEST_CASE("the tooltip is that of the element under the pointer") {
