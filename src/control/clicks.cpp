@@ -47,12 +47,17 @@ void Clicks::FocusItem(ItemID item) {
 // False when the host keeps the group.
 bool Clicks::Close(const GroupRef& group, ComPtr<IDispatch>& expando) {
     if (!m_events.HeaderClosing(expando)) return false;
-    group->Visible = false;
-    group->ClearHeaderHotPressed();
-    m_layout.ShowGroupControls(*group, false);
-    m_pane.RecalcLayout();
-    m_pane.Repaint();
-    m_events.HeaderClosed(expando);
+    {
+        const auto held = m_events.HoldMouseOver();
+        group->Visible = false;
+        group->ClearHeaderHotPressed();
+        m_layout.ShowGroupControls(*group, false);
+        m_pane.RecalcLayout();
+        m_pane.Repaint();
+        m_events.HeaderClosed(expando);
+    }
+    // Finds what the groups below brought under the pointer, and tells of it now.
+    m_pane.Resize();
     return true;
 }
 

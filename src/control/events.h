@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "infra/scoped.h"
 #include "model/group_state.h"
 #include "ole/user_control.h"
 
@@ -27,6 +28,10 @@ public:
     void ItemClick(const ItemRef& item);
     // Either may be null.
     void MouseOver(const GroupRef& group, const ItemRef& item);
+    // Nothing may come between HeaderClosing and HeaderClosed, so while a close lasts, what the
+    // pointer comes to rest on waits to be told.
+    [[nodiscard]] ScopedValue<bool> HoldMouseOver() { return {m_mouseOverHeld, true}; }
+    bool MouseOverHeld() const { return m_mouseOverHeld; }
     void DisplayUpdate();
     void MouseDown(short button, short shift, POINT at);
     void MouseUp(short button, short shift, POINT at);
@@ -41,6 +46,7 @@ private:
     void RaiseButton(DISPID event, short button, short shift, POINT at);
 
     UserControl& m_control;
+    bool m_mouseOverHeld = false;
 };
 
 }  // namespace sidedeck

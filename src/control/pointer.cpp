@@ -187,6 +187,7 @@ void Pointer::SetToolTip(const std::wstring& text, const std::wstring& title) {
 }
 
 void Pointer::OnMouseOver(const Hit& hit) {
+    if (m_events.MouseOverHeld()) return;
     const std::pair over{hit.group ? hit.group->ID : 0, hit.item ? hit.item->ID : 0};
     if (std::exchange(m_lastOver, over) == over) return;
     const ScopedValue raising(m_raisingMouseOver, true);

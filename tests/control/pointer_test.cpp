@@ -260,6 +260,24 @@ TEST_CASE("the close button hides its group and leaves no gap, unless cancelled"
     }
 }
 
+TEST_CASE("what a close moves under the pointer is told of only after HeaderClosed") {
+    // In the first, the close also hides the scroll bar, and the pane is resized.
+    for (const char* content : {"A*!abcdefgh Bijklmnop", "A*!a Bb"}) {
+        INFO(content);
+        FilledPane pane(content);
+        const bool scrolls = content[4] == 'b';
+        const int width = ClientRectOf(pane.Window()).right;
+        const POINT button = pane.CloseButtonOf('A');
+        pane.MoveCursor(button);
+        pane.TakeEvents();
+        pane.Click(button);
+        CHECK(pane.TakeEvents() == Log{"HeaderClosing(A, False)", "HeaderClosed(A)",
+                                       "MouseOver(B, )", "HeaderClick(A)"});
+        CHECK(pane.Hot() == "B");
+        CHECK((ClientRectOf(pane.Window()).right > width) == scrolls);
+    }
+}
+
 TEST_CASE("the events of one header click share one Expando, and each gets what the last left") {
     FilledPane pane("A*ab Bc");
     std::vector<ComPtr<IUnknown>> given;
