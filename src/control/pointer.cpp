@@ -114,6 +114,7 @@ void Pointer::Recheck() {
 }
 
 void Pointer::OnLeave() {
+    m_lHotHeaderID = 0;
     if (m_tracking.OnLeave() && Mark({})) m_pane.Repaint();
 }
 
@@ -158,6 +159,10 @@ void Pointer::MoveOutside() {
 void Pointer::Hover(const Hit& hit) {
     if (!m_layout.IsRunning()) return;
     m_tracking.Arm();
+    // Resting on a header changes nothing, so a tooltip that a click took away stays away until
+    // the pointer leaves. Over a close button, the tooltip follows the pointer on and off it.
+    const GroupID header = hit.IsHeader() ? hit.group->ID : 0;
+    if (std::exchange(m_lHotHeaderID, header) == header && header && !hit.group->Closeable) return;
     const bool clickable = hit.item || (hit.group && hit.group->Expandable);
     m_control.SetMousePointer(clickable ? MousePointer::Custom : MousePointer::Default);
 
@@ -198,6 +203,7 @@ void Pointer::OnLeaveTick() {
     const auto alive = m_control.KeepAlive();
     if (CursorIn(m_control.hWnd())) return;
     m_tmr.SetInterval(0);
+    m_lHotHeaderID = 0;
     if (Mark({})) m_pane.Repaint();
 }
 

@@ -55,6 +55,8 @@ private:
     SoundCues& m_sounds;
 
     Hit m_marked;  // The one header or link that may be hot or pressed.
+    // The header that the pointer rests on, 0 once it has left it.
+    GroupID m_lHotHeaderID = 0;
     std::pair<GroupID, ItemID> m_lastOver;
     bool m_raisingMouseOver = false;
     bool m_lMouseDownPassed = false;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <cstring>
 #include <functional>
 
 #include "filled_pane.h"
@@ -265,7 +266,7 @@ TEST_CASE("what a close moves under the pointer is told of only after HeaderClos
     for (const char* content : {"A*!abcdefgh Bijklmnop", "A*!a Bb"}) {
         INFO(content);
         FilledPane pane(content);
-        const bool scrolls = content[4] == 'b';
+        const bool scrolls = std::strlen(content) > 10;
         const int width = ClientRectOf(pane.Window()).right;
         const POINT button = pane.CloseButtonOf('A');
         pane.MoveCursor(button);
@@ -381,6 +382,28 @@ TEST_CASE("the tooltip is that of the element under the pointer") {
     REQUIRE(FindToolTip());
     pane.Close();
     CHECK(PumpUntil([] { return !FindToolTip(); }));
+}
+
+TEST_CASE("a header's tooltip that a click took away returns only after the pointer has left") {
+    // Folding the first also hides the scroll bar, and the pane is resized.
+    for (const char* content : {"Aabcdefghijklmnopqrst Bu", "Aab Bc"}) {
+        INFO(content);
+        FilledPane pane(content);
+        const bool scrolls = std::strlen(content) > 10;
+        const int width = ClientRectOf(pane.Window()).right;
+        Set(pane.Group('A'), {{L"ToolTipText", L"Group"}});
+        const POINT header = pane.At('A');
+        pane.MoveCursor(header);
+        REQUIRE(ToolTipText() == "Group");
+        pane.Click(header);
+        REQUIRE(!pane.IsOpen('A'));
+        CHECK((ClientRectOf(pane.Window()).right > width) == scrolls);
+        pane.MoveCursor({header.x + 5, header.y});
+        CHECK(ToolTipText() == "no tooltip");
+        pane.MoveCursor(pane.At('B'));
+        pane.MoveCursor(header);
+        CHECK(ToolTipText() == "Group");
+    }
 }
 
 TEST_CASE("the wheel scrolls, and hits follow the scrolled content") {
