@@ -1,6 +1,7 @@
 #include "model/selector.h"
 
 #include "infra/text.h"
+#include "ole/late_binding.h"
 #include "ole/variants.h"
 
 namespace sidedeck {
@@ -30,7 +31,16 @@ std::optional<WantedKey> GroupKeyOf(const VARIANT* argument) {
 
 std::optional<WantedKey> ItemKeyOf(const VARIANT* argument) {
     if (IsMissing(argument)) return WantedKey{.omitted = true};
-    const Selector selector = SelectorOf(argument);
+    Variant value = ValueOf(argument);
+    // An object stands for its default value, which may be anything but another object.
+    if (const auto object = ToObject(&value)) {
+        auto found = InvokeById(object.get(), DISPID_VALUE, DISPATCH_PROPERTYGET);
+        if (!found) return std::nullopt;
+        value = ValueOf(&*found);
+        if (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) return std::nullopt;
+    }
+    // Anything but text, Empty and Booleans among them, reads as a number or as nothing.
+    const Selector selector = SelectorOf(&value);
     return KeyOfText(std::get_if<std::wstring>(&selector));
 }
 

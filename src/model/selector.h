@@ -31,8 +31,8 @@ struct WantedKey {
 };
 
 // Nothing for what cannot be a key. A group's key is the text that the argument converts to, as
-// an object's default value or Empty gives one; an item's must be text already. Neither may read
-// as a number.
+// an object's default value or Empty gives one; an item's must be text, or an object whose default
+// value is text. Neither may read as a number.
 std::optional<WantedKey> GroupKeyOf(const VARIANT* argument);
 std::optional<WantedKey> ItemKeyOf(const VARIANT* argument);
 

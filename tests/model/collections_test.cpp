@@ -125,10 +125,11 @@ TEST_CASE("What has no text names nothing and adds nothing") {
     const auto object = host::MakeLateBound({});
     ForBothCollections([&](const ComPtr<IDispatch>& members, bool ofItems) {
         AddAll(members, {L"only"});
-        for (const Variant& bad : {OfType(VT_NULL), OfType(VT_ERROR), OfType(VT_DISPATCH),
-                                   ArrayOfOne(), Variant(object.get())}) {
+        for (const Variant& bad : {OfType(VT_EMPTY), OfType(VT_NULL), OfType(VT_ERROR),
+                                   OfType(VT_DISPATCH), ArrayOfOne(), Variant(object.get())}) {
             CAPTURE(bad.vt);
-            CHECK(Ask(members, L"Add", bad) == "Nothing");
+            // A group is added under the text of Empty, which is "".
+            if (ofItems || bad.vt != VT_EMPTY) CHECK(Ask(members, L"Add", bad) == "Nothing");
             CHECK(Ask(members, L"Item", bad) == (ofItems ? "error 5" : "Nothing"));
             CHECK(Ask(members, L"Exists", bad) == "False");
             CHECK(Ask(members, L"Remove", bad) == "");
@@ -137,31 +138,35 @@ TEST_CASE("What has no text names nothing and adds nothing") {
     });
 }
 
-TEST_CASE("A group's key is the text of what the host gives, while an item's must be text") {
+TEST_CASE("A key is the text of what the host gives, but an item's must not be a number") {
     const TestPane pane;
     const auto groups = GroupsOf(pane);
     const auto items = ItemsOf(pane.AddGroup(L"holder"));
     Variant empty;
     const auto font = NewFont({.name = L"Tahoma"});
     const auto picture = SolidPicture({4, 4}, RGB(200, 0, 0));
+    const auto numeric = MakeCom<WithDefault>([] { return L"12"; });
     const struct {
         Variant key;
         std::string group;  // Its key, or how it starts.
+        std::string item;
     } cases[] = {
-        {OfType(VT_EMPTY), "a:"},
-        {ReferenceTo(VT_VARIANT, &empty), "a:"},
-        {Variant(font.get()), "Tahoma"},  // A font's default member is its name.
-        {Variant(true), "True"},
-        {Variant(picture.get()), "Nothing"},  // A picture's is its handle, a number.
+        {OfType(VT_EMPTY), "a:", "Nothing"},
+        {ReferenceTo(VT_VARIANT, &empty), "a:", "Nothing"},
+        {Variant(font.get()), "Tahoma", "Tahoma"},  // A font's default member is its name.
+        {Variant(true), "True", "Nothing"},
+        {Variant(picture.get()), "Nothing", "Nothing"},  // A picture's is its handle, a number.
+        {Variant(static_cast<IDispatch*>(numeric.get())), "Nothing", "Nothing"},
     };
-    for (const auto& [key, group] : cases) {
+    for (const auto& [key, group, item] : cases) {
         CAPTURE(Describe(key));
         CHECK(Ask(groups, L"Add", key, L"Caption").starts_with(group));
-        CHECK(Ask(items, L"Add", key) == "Nothing");
+        CHECK(Ask(items, L"Add", key) == item);
     }
     CHECK(Ask(groups, L"Count") == "5");
     CHECK(Ask(groups, L"Item", L"TAHOMA") == "Tahoma");
-    CHECK(Ask(items, L"Count") == "0");
+    CHECK(Ask(items, L"Count") == "1");
+    CHECK(Ask(items, L"Item", L"TAHOMA") == "Tahoma");
 }
 
 TEST_CASE("An object's default value may close the pane, and then no group is added") {
