@@ -36,6 +36,8 @@ Set group = pane.Expandos.Add(noKey, "Weather")
 Expect "generated key", Left(group.Key, 2), "a:"
 Set group = pane.Expandos.Add(pane.Font, "Fonts")
 Expect "key of an object", group.Key, "Tahoma"
+Expect "item key of an object", group.Items.Add(pane.Font, "Face").Key, "Tahoma"
+Expect "item key of Empty", group.Items.Add(noKey) Is Nothing, True
 
 On Error Resume Next
 Set item = pane.Expandos.Item(1).Items.Item("third")
