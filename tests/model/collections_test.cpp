@@ -169,14 +169,18 @@ TEST_CASE("A key is the text of what the host gives, but an item's must not be a
     CHECK(Ask(items, L"Item", L"TAHOMA") == "Tahoma");
 }
 
-TEST_CASE("An object's default value may close the pane, and then no group is added") {
+TEST_CASE("An object's default value may close the pane, and then nothing is added") {
     TestPane pane;
     const auto groups = GroupsOf(pane);
+    const auto items = ItemsOf(pane.AddGroup(L"holder"));
     const auto key = MakeCom<WithDefault>([&] {
         pane.Close();
         return L"News";
     });
-    CHECK(Ask(groups, L"Add", Variant(static_cast<IDispatch*>(key.get()))) == "Nothing");
+    const Variant closing(static_cast<IDispatch*>(key.get()));
+    CHECK(Ask(items, L"Add", closing) == "error 5");
+    CHECK(Ask(items, L"Count") == "0");
+    CHECK(Ask(groups, L"Add", closing) == "Nothing");
 }
 
 TEST_CASE("A generated key passes over the host's keys of the same form") {
