@@ -55,9 +55,9 @@ TEST_CASE("a numeric name is a position") {
 
 TEST_CASE("a store is saved under fixed names and comes back the same") {
     const auto icon = std::make_shared<CIconBytes>(L"Zebra");
-    ByteVector bytes(4 * 16 * 16);
-    std::iota(bytes.begin(), bytes.end(), 0);
-    icon->IconBytes(0, kAlphaRow, bytes);
+    CellArray counting = CellArray::OfCell(0, kAlphaRow);
+    std::iota(counting.Bytes().begin(), counting.Bytes().end(), 0);
+    icon->IconBytes(0, kAlphaRow, counting);
     FillCell(*icon, 24, 2, 0x123456);
     IconStore saved;
     saved.Add(std::make_shared<CIconBytes>(L"no image"));
@@ -79,8 +79,8 @@ TEST_CASE("a store is saved under fixed names and comes back the same") {
     loaded.Read(bag);
     REQUIRE(KeysOf(loaded) == Names{L"no image", L"Zebra"});
     CHECK_FALSE(loaded.At(1)->HasImage());
-    CHECK(std::ranges::equal(loaded.At(2)->IconBytes(0, kAlphaRow), bytes));
-    CHECK(std::ranges::equal(loaded.At(2)->IconBytes(1, 2), icon->IconBytes(1, 2)));
+    CHECK(loaded.At(2)->IconBytes(0, kAlphaRow) == counting);
+    CHECK(loaded.At(2)->IconBytes(1, 2) == icon->IconBytes(1, 2));
 }
 
 TEST_CASE("what is damaged in a bag is skipped and the rest kept") {
@@ -164,7 +164,8 @@ TEST_CASE("an owner that is released during a message box outlives the call") {
 
 // From the top left.
 Bgra GlyphPixel(const CIconBytes& glyph, int x, int y) {
-    const auto bytes = glyph.IconBytes(kGlyphColumn, kAlphaRow).subspan(4 * (24 * (23 - y) + x));
+    const auto bytes =
+        glyph.IconBytes(kGlyphColumn, kAlphaRow).Bytes().subspan(4 * (24 * (23 - y) + x));
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
@@ -174,7 +175,7 @@ TEST_CASE("the glyphs are shared, distinct, and fit a header side by side") {
     std::set<ByteVector> images;
     for (const SharedIcon& glyph : BuiltInGlyphs()) {
         CHECK(list->GetIcoBytes(LowerCase(glyph->Key())) == glyph);
-        const auto bytes = glyph->IconBytes(kGlyphColumn, kAlphaRow);
+        const auto bytes = glyph->IconBytes(kGlyphColumn, kAlphaRow).Bytes();
         images.emplace(bytes.begin(), bytes.end());
         int outside = 0;
         for (int y = 0; y < 24; ++y) {
