@@ -1,5 +1,6 @@
 // An icon store in a property bag: the count, then for each icon its key and, for each cell that
-// holds an image, a byte array indexed by channel, column and row.
+// holds one, its byte array. An array that the icon made itself is indexed by channel, column and
+// row; one that came from a bag goes back with the dimensions that it came with.
 #include <algorithm>
 #include <new>
 #include <vector>
@@ -73,9 +74,7 @@ SharedIcon ReadIcon(const PropertyBag& bag, long number) {
     for (int column = 0; column < kSizeColumns; ++column) {
         for (int row = 0; row < kDepthRows; ++row) {
             CellArray array = CellArrayOf(bag.ReadVariant(CellName(number, column, row)));
-            if (std::ranges::equal(array.Bounds(), CellArray::OfCell(column, row).Bounds())) {
-                icon->IconBytes(column, row, std::move(array));
-            }
+            if (IsSaved(array)) icon->IconBytes(column, row, std::move(array));
         }
     }
     return icon;
