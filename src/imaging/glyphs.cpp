@@ -147,8 +147,10 @@ SharedIcon Rasterize(const Glyph& glyph) {
             bytes.insert(bytes.end(), {pixel.blue, pixel.green, pixel.red, pixel.alpha});
         }
     }
+    CellArray image = CellArray::OfCell(kGlyphColumn, kAlphaRow);
+    std::ranges::copy(bytes, image.Bytes().begin());
     const auto icon = std::make_shared<CIconBytes>(glyph.key);
-    icon->IconBytes(kGlyphColumn, kAlphaRow, bytes);
+    icon->IconBytes(kGlyphColumn, kAlphaRow, std::move(image));
     return icon;
 }
 

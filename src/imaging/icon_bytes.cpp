@@ -30,11 +30,14 @@ bool IsCell(int column, int row) {
 }
 
 template <class Surface>
-std::vector<BYTE> GrabBytesFromDC(HDC dc, int x, int y, int size) {
+CellArray GrabBytesFromDC(HDC dc, int x, int y, int column, int row) {
+    const int size = SizeFromIndex(column);
     Surface surface(size, size);
+    if (surface.IsEmpty()) return {};
     surface.LoadFromDC(dc, x, y);
-    const BYTE* bits = surface.DIBSectionBitsPtr();
-    return {bits, bits + surface.BytesPerScanLine() * size};
+    CellArray array = CellArray::OfCell(column, row);
+    std::copy_n(surface.DIBSectionBitsPtr(), array.Bytes().size(), array.Bytes().begin());
+    return array;
 }
 
 template <class Surface>
@@ -75,32 +78,40 @@ void PreparedIcon::Draw(HDC dc, int x, int y) const {
     }
 }
 
-std::span<const BYTE> CIconBytes::IconBytes(int column, int row) const {
-    if (!IsCell(column, row)) return {};
-    return m_cells[row][column];
+const CellArray& CIconBytes::IconBytes(int column, int row) const {
+    static const CellArray none;
+    return IsCell(column, row) ? m_cells[row][column] : none;
 }
 
-void CIconBytes::IconBytes(int column, int row, std::span<const BYTE> bytes) {
-    if (!IsCell(column, row)) return;
-    if (bytes.empty() || std::ssize(bytes) == BytesOfCell(column, row)) {
-        m_cells[row][column] = std::vector(bytes.begin(), bytes.end());
-    }
+void CIconBytes::IconBytes(int column, int row, CellArray array) {
+    if (IsCell(column, row)) m_cells[row][column] = std::move(array);
 }
 
 void CIconBytes::StoreBytesFromDC(int column, int row, HDC dc, int x, int y) {
     if (!dc || !IsCell(column, row) || row == kMonochromeRow) return;
-    const int size = SizeFromIndex(column);
-    m_cells[row][column] = row == kAlphaRow ? GrabBytesFromDC<CDib32>(dc, x, y, size)
-                                            : GrabBytesFromDC<CDib24>(dc, x, y, size);
+    m_cells[row][column] = row == kAlphaRow ? GrabBytesFromDC<CDib32>(dc, x, y, column, row)
+                                            : GrabBytesFromDC<CDib24>(dc, x, y, column, row);
+}
+
+bool CIconBytes::IsEmpty() const {
+    return std::ranges::all_of(
+        m_cells, [](const auto& cells) { return std::ranges::all_of(cells, &CellArray::IsNone); });
 }
 
 bool CIconBytes::HasSize(int pixels) const {
     return IsStdSize(pixels) && DeepestOf(SizeIndex(pixels));
 }
 
+// None when the cell's array is too short for the image.
+std::span<const BYTE> CIconBytes::ImageOf(Cell cell) const {
+    const auto bytes = m_cells[cell.row][cell.column].Bytes();
+    const auto size = static_cast<std::size_t>(BytesOfCell(cell.column, cell.row));
+    return bytes.size() < size ? std::span<const BYTE>{} : bytes.first(size);
+}
+
 std::optional<CIconBytes::Cell> CIconBytes::DeepestOf(int column) const {
     for (int row = kAlphaRow; row > kMonochromeRow; --row) {
-        if (!m_cells[row][column].empty()) return Cell{column, row};
+        if (!ImageOf({column, row}).empty()) return Cell{column, row};
     }
     return std::nullopt;
 }
@@ -120,7 +131,7 @@ void CIconBytes::LoadFromFile(const std::wstring& path) {
 std::optional<PreparedIcon> CIconBytes::Prepare(int column, const IconLook& look) const {
     const auto best = GetBestBytes(column);
     if (!best) return std::nullopt;
-    const auto bytes = IconBytes(best->column, best->row);
+    const auto bytes = ImageOf(*best);
     const int storedSize = SizeFromIndex(best->column);
     const int size = SizeFromIndex(column);
     return best->row == kAlphaRow

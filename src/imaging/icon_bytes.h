@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "imaging/cell_array.h"
 #include "imaging/color.h"
 #include "imaging/dib24.h"
 #include "imaging/dib32.h"
@@ -57,14 +58,19 @@ public:
     const std::wstring& Key() const { return m_key; }
     void Key(std::wstring key) { m_key = std::move(key); }
 
-    // The pixels of a cell as those of a bottom-up DIB; none when it is empty or out of range.
-    std::span<const BYTE> IconBytes(int column, int row) const;
-    // Ignores a cell out of range, and bytes that are neither none nor exactly the cell's image.
-    void IconBytes(int column, int row, std::span<const BYTE> bytes);
+    // The array of a cell, whatever its shape; none for a cell out of range.
+    const CellArray& IconBytes(int column, int row) const;
+    // Ignored for a cell out of range.
+    void IconBytes(int column, int row, CellArray array);
     // Fills a cell from an area of the cell's size.
     void StoreBytesFromDC(int column, int row, HDC dc, int x = 0, int y = 0);
     void Clear() { m_cells = {}; }
+    // True when no cell holds an array.
+    bool IsEmpty() const;
 
+    // A cell holds an image only when its array has at least the bytes of an image of the cell's
+    // size and depth; the image is those first bytes, laid out as in a bottom-up DIB. A shorter
+    // array is kept and saved but never drawn, and these three pass over it as over no array.
     bool HasSize(int pixels) const;
     bool HasImage() const { return GetBestBytes(0).has_value(); }
     // The cell that serves best for a size column.
@@ -79,9 +85,10 @@ public:
     void DrawIcon(HDC dc, int column, int x, int y, const IconLook& look = {}) const;
 
 private:
+    std::span<const BYTE> ImageOf(Cell cell) const;
     std::optional<Cell> DeepestOf(int column) const;
 
-    std::array<std::array<std::vector<BYTE>, kSizeColumns>, kDepthRows> m_cells;
+    std::array<std::array<CellArray, kSizeColumns>, kDepthRows> m_cells;
     std::wstring m_key;
 };
 

@@ -1,11 +1,11 @@
 // An icon store in a property bag: the count, then for each icon its key and, for each cell that
-// holds an image, a byte array indexed by channel, column and row.
+// holds one, its byte array. An array that the icon made itself is indexed by channel, column and
+// row; one that came from a bag goes back with the dimensions that it came with.
 #include <algorithm>
-#include <array>
 #include <new>
+#include <vector>
 
 #include "imaging/icon_store.h"
-#include "infra/safe_array.h"
 #include "ole/property_bag.h"
 
 namespace sidedeck {
@@ -26,34 +26,46 @@ std::wstring CellName(long number, int column, int row) {
            std::to_wstring(number);
 }
 
-std::array<SAFEARRAYBOUND, 3> BoundsOfCell(int column, int row) {
-    const auto channels = static_cast<ULONG>(ChannelsOfRow(row));
-    const auto size = static_cast<ULONG>(SizeFromIndex(column));
-    return {{{channels, 0}, {size, 0}, {size, 0}}};
+// A cell is in the bag only when the first dimension of its array reaches above 0.
+bool IsSaved(const CellArray& array) {
+    const auto bounds = array.Bounds();
+    return !bounds.empty() && bounds.front().lowest + LONGLONG{bounds.front().count} - 1 > 0;
 }
 
-// None unless the value is a byte array of exactly the cell's shape.
-std::span<const BYTE> CellBytesOf(const VARIANT& value, int column, int row) {
-    if (value.vt != (VT_ARRAY | VT_UI1) || !value.parray || !value.parray->pvData) return {};
-    const auto bounds = BoundsOfCell(column, row);
-    if (SafeArrayGetDim(value.parray) != bounds.size()) return {};
-    for (int dimension = 1; const SAFEARRAYBOUND& bound : bounds) {
+std::vector<CellArray::Bound> BoundsOf(SAFEARRAY& array) {
+    std::vector<CellArray::Bound> bounds;
+    for (UINT dimension = 1; dimension <= SafeArrayGetDim(&array); ++dimension) {
         LONG lowest = 0;
-        SafeArrayGetLBound(value.parray, dimension, &lowest);
-        const long highest = modArrayEx::SafeUBound(value, dimension++);
-        if (lowest != 0 || highest != static_cast<long>(bound.cElements) - 1) return {};
+        LONG highest = 0;
+        SafeArrayGetLBound(&array, dimension, &lowest);
+        SafeArrayGetUBound(&array, dimension, &highest);
+        bounds.push_back({lowest, static_cast<ULONG>(LONGLONG{highest} - lowest + 1)});
     }
-    return {static_cast<const BYTE*>(value.parray->pvData),
-            static_cast<std::size_t>(BytesOfCell(column, row))};
+    return bounds;
 }
 
-Variant ArrayOfCell(std::span<const BYTE> bytes, int column, int row) {
-    auto bounds = BoundsOfCell(column, row);
+// None unless the value is a byte array. It keeps its own dimensions, whatever they are.
+CellArray CellArrayOf(const VARIANT& value) {
+    SAFEARRAY* const array = value.vt == (VT_ARRAY | VT_UI1) ? value.parray : nullptr;
+    if (!array || SafeArrayGetElemsize(array) != 1) return {};
+    CellArray cell(BoundsOf(*array));
+    const auto bytes = cell.Bytes();
+    if (bytes.empty()) return cell;
+    if (!array->pvData) return {};
+    std::copy_n(static_cast<const BYTE*>(array->pvData), bytes.size(), bytes.begin());
+    return cell;
+}
+
+Variant VariantOf(const CellArray& cell) {
+    std::vector<SAFEARRAYBOUND> bounds;
+    for (const CellArray::Bound& bound : cell.Bounds()) {
+        bounds.push_back({bound.count, bound.lowest});
+    }
     Variant array;
     array.parray = SafeArrayCreate(VT_UI1, bounds.size(), bounds.data());
     if (!array.parray) throw std::bad_alloc();
     array.vt = VT_ARRAY | VT_UI1;
-    std::ranges::copy(bytes, static_cast<BYTE*>(array.parray->pvData));
+    std::ranges::copy(cell.Bytes(), static_cast<BYTE*>(array.parray->pvData));
     return array;
 }
 
@@ -61,8 +73,8 @@ SharedIcon ReadIcon(const PropertyBag& bag, long number) {
     const auto icon = std::make_shared<CIconBytes>(bag.ReadText(KeyName(number)));
     for (int column = 0; column < kSizeColumns; ++column) {
         for (int row = 0; row < kDepthRows; ++row) {
-            const Variant value = bag.ReadVariant(CellName(number, column, row));
-            icon->IconBytes(column, row, CellBytesOf(value, column, row));
+            CellArray array = CellArrayOf(bag.ReadVariant(CellName(number, column, row)));
+            if (IsSaved(array)) icon->IconBytes(column, row, std::move(array));
         }
     }
     return icon;
@@ -72,9 +84,8 @@ void WriteIcon(PropertyBag& bag, long number, const CIconBytes& icon) {
     bag.WriteText(KeyName(number), icon.Key());
     for (int column = 0; column < kSizeColumns; ++column) {
         for (int row = 0; row < kDepthRows; ++row) {
-            const auto bytes = icon.IconBytes(column, row);
-            if (bytes.empty()) continue;
-            bag.WriteVariant(CellName(number, column, row), ArrayOfCell(bytes, column, row));
+            const CellArray& array = icon.IconBytes(column, row);
+            if (IsSaved(array)) bag.WriteVariant(CellName(number, column, row), VariantOf(array));
         }
     }
 }
@@ -87,7 +98,7 @@ void IconStore::Read(const PropertyBag& bag) {
     int gap = 0;
     for (long done = 0; done < count && gap < kLongestGap; ++done) {
         const SharedIcon icon = ReadIcon(bag, done + 1);
-        gap = icon->Key().empty() && !icon->HasImage() ? gap + 1 : 0;
+        gap = icon->Key().empty() && icon->IsEmpty() ? gap + 1 : 0;
         Add(icon);
     }
 }

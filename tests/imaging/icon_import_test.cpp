@@ -165,7 +165,7 @@ TEST_CASE("a PNG goes to the nearest size, opaque when it has no alpha") {
     for (const auto [size, stored] : sizes) {
         const CIconBytes icon = Load(L"a.png", SolidPng(size, size, 0xFF00FF00));
         REQUIRE(icon.GetBestBytes(0) == Cell{SizeIndex(stored), kAlphaRow});
-        const auto bytes = icon.IconBytes(SizeIndex(stored), kAlphaRow);
+        const auto bytes = icon.IconBytes(SizeIndex(stored), kAlphaRow).Bytes();
         CHECK(bytes[1] >= 253);
         CHECK(bytes[3] >= 253);
     }
@@ -182,9 +182,9 @@ TEST_CASE("an ICO file gives its standard images and no others") {
                                                      MaskedEntry(32, 1),
                                                      {256, 256, SolidPng(256, 256, 0x40445566)}}));
     for (const int size : kIconSizes) CHECK(icon.HasSize(size) == (size == 16 || size == 256));
-    CHECK(std::ranges::equal(icon.IconBytes(0, kAlphaRow).first(4),
+    CHECK(std::ranges::equal(icon.IconBytes(0, kAlphaRow).Bytes().first(4),
                              ByteVector{0x33, 0x22, 0x11, 0x80}));
-    CHECK(std::ranges::equal(icon.IconBytes(7, kAlphaRow).last(4),
+    CHECK(std::ranges::equal(icon.IconBytes(7, kAlphaRow).Bytes().last(4),
                              ByteVector{0x66, 0x55, 0x44, 0x40}));
 }
 

@@ -55,9 +55,9 @@ TEST_CASE("a numeric name is a position") {
 
 TEST_CASE("a store is saved under fixed names and comes back the same") {
     const auto icon = std::make_shared<CIconBytes>(L"Zebra");
-    ByteVector bytes(4 * 16 * 16);
-    std::iota(bytes.begin(), bytes.end(), 0);
-    icon->IconBytes(0, kAlphaRow, bytes);
+    CellArray counting = CellArray::OfCell(0, kAlphaRow);
+    std::iota(counting.Bytes().begin(), counting.Bytes().end(), 0);
+    icon->IconBytes(0, kAlphaRow, counting);
     FillCell(*icon, 24, 2, 0x123456);
     IconStore saved;
     saved.Add(std::make_shared<CIconBytes>(L"no image"));
@@ -79,8 +79,8 @@ TEST_CASE("a store is saved under fixed names and comes back the same") {
     loaded.Read(bag);
     REQUIRE(KeysOf(loaded) == Names{L"no image", L"Zebra"});
     CHECK_FALSE(loaded.At(1)->HasImage());
-    CHECK(std::ranges::equal(loaded.At(2)->IconBytes(0, kAlphaRow), bytes));
-    CHECK(std::ranges::equal(loaded.At(2)->IconBytes(1, 2), icon->IconBytes(1, 2)));
+    CHECK(loaded.At(2)->IconBytes(0, kAlphaRow) == counting);
+    CHECK(loaded.At(2)->IconBytes(1, 2) == icon->IconBytes(1, 2));
 }
 
 TEST_CASE("what is damaged in a bag is skipped and the rest kept") {
@@ -91,19 +91,119 @@ TEST_CASE("what is damaged in a bag is skipped and the rest kept") {
     memory->Set(L"IcoBytesKey_9", Variant(L"after a gap"));
     memory->Set(L"IconBytesJ1K3_1", ArrayOf({{3, 0}, {24, 0}, {24, 0}}));
 
+    // The last two have their first dimension end at 0, so they count as no array.
     const Variant misfits[] = {
-        ArrayOf({{4, 0}, {16, 0}, {15, 0}}),         ArrayOf({{3, 0}, {16, 0}, {16, 0}}),
-        ArrayOf({{16, 0}, {16, 0}, {4, 0}}),         ArrayOf({{4, 0}, {16, 0}, {1, 15}}),
-        ArrayOf({{4, 0}, {16, 0}, {16, 0}, {2, 0}}), ArrayOf({{1024, 0}}),
-        ArrayOf({{4, 0}, {16, 0}, {16, 0}}, VT_I4),  Variant(L"text"),
+        ArrayOf({{4, 0}, {16, 0}, {16, 0}}, VT_I4),
+        Variant(L"text"),
+        ArrayOf({{1, 0}, {16, 0}, {16, 0}}),
+        ArrayOf({{4, -3}, {16, 0}, {16, 0}}),
     };
     for (const Variant& misfit : misfits) {
         memory->Set(L"IconBytesJ0K4_1", misfit);
         IconStore store;
         store.Read(PropertyBag(*memory));
         REQUIRE(KeysOf(store) == Names{L"first", L"", L"after a gap"});
-        CHECK_FALSE(store.At(1)->HasSize(16));
+        CHECK(store.At(1)->IconBytes(0, kAlphaRow).IsNone());
         CHECK(store.At(1)->HasSize(24));
+    }
+}
+
+// An array in a bag: each dimension's lowest and highest index, and the bytes.
+struct SavedArray {
+    std::vector<std::pair<LONG, LONG>> bounds;
+    ByteVector bytes;
+    bool operator==(const SavedArray&) const = default;
+};
+
+SavedArray SavedArrayOf(const Variant* value) {
+    SavedArray saved;
+    if (!value || value->vt != (VT_ARRAY | VT_UI1)) return saved;
+    std::size_t count = 1;
+    for (UINT dimension = 1; dimension <= SafeArrayGetDim(value->parray); ++dimension) {
+        auto& [lowest, highest] = saved.bounds.emplace_back();
+        SafeArrayGetLBound(value->parray, dimension, &lowest);
+        SafeArrayGetUBound(value->parray, dimension, &highest);
+        count *= highest - lowest + 1;
+    }
+    const auto* bytes = static_cast<const BYTE*>(value->parray->pvData);
+    saved.bytes.assign(bytes, bytes + count);
+    return saved;
+}
+
+constexpr unsigned kPattern = 0xFFC08040;
+constexpr unsigned kFallback = 0x204060;
+
+// Its first bytes, as many as an image of that size and depth has, repeat one pixel; the rest
+// differ.
+Variant PatternedArray(std::vector<SAFEARRAYBOUND> bounds, int size, int channels) {
+    Variant array = ArrayOf(std::move(bounds));
+    const std::size_t image = size * size * channels;
+    const std::size_t count = SavedArrayOf(&array).bytes.size();
+    auto* const bytes = static_cast<BYTE*>(array.parray->pvData);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = i < image ? static_cast<BYTE>(kPattern >> (8 * (i % channels))) : 0x11;
+    }
+    return array;
+}
+
+// Two icons that hold the array in the same cell; the second has another image to fall back on.
+void WriteTwoIcons(const std::wstring& cell, const Variant& array, MemoryBag& memory) {
+    IconStore made;
+    made.Add(std::make_shared<CIconBytes>(L"alone"));
+    const auto beside = std::make_shared<CIconBytes>(L"beside another");
+    FillCell(*beside, 256, kTrueColorRow, kFallback);
+    made.Add(beside);
+    PropertyBag bag(memory);
+    made.Write(bag);
+    for (const wchar_t* number : {L"1", L"2"}) memory.Set(cell + number, array);
+}
+
+TEST_CASE("an array of another shape is saved back as it came, and drawn from its first bytes") {
+    const struct {
+        std::string name;
+        int column, row;
+        std::vector<SAFEARRAYBOUND> bounds;
+        bool drawn;
+    } cases[] = {
+        {"other lower bounds", 0, kAlphaRow, {{4, 1}, {16, -8}, {16, 100}}, true},
+        {"one dimension", 0, kAlphaRow, {{1024, 0}}, true},
+        {"the channel last", 0, kAlphaRow, {{16, 0}, {16, 0}, {4, 0}}, true},
+        {"a fourth dimension", 0, kAlphaRow, {{4, 0}, {16, 0}, {16, 0}, {2, 0}}, true},
+        {"wider and higher", 0, kAlphaRow, {{4, 0}, {20, 0}, {20, 0}}, true},
+        {"four channels in a keyed row", 1, kTrueColorRow, {{4, 0}, {24, 0}, {24, 0}}, true},
+        {"three channels in the alpha row", 0, kAlphaRow, {{3, 0}, {16, 0}, {16, 0}}, false},
+        {"a row short", 0, kAlphaRow, {{4, 0}, {16, 0}, {15, 0}}, false},
+        {"a byte short", 1, kTrueColorRow, {{24 * 24 * 3 - 1, 0}}, false},
+        {"no bytes at all", 0, kAlphaRow, {{4, 0}, {16, 0}, {0, 0}}, false},
+        {"the row that is never drawn", 0, kMonochromeRow, {{4, 0}, {16, 0}, {16, 0}}, false},
+    };
+    for (const auto& [name, column, row, bounds, drawn] : cases) {
+        CAPTURE(name);
+        const int size = SizeFromIndex(column);
+        const Variant array = PatternedArray(bounds, size, row == kAlphaRow ? 4 : 3);
+        const std::wstring cell =
+            L"IconBytesJ" + std::to_wstring(column) + L"K" + std::to_wstring(row) + L"_";
+        const auto memory = MakeCom<MemoryBag>();
+        WriteTwoIcons(cell, array, *memory);
+
+        IconStore loaded;
+        loaded.Read(PropertyBag(*memory));
+        REQUIRE(loaded.Count() == 2);
+        const auto resaved = MakeCom<MemoryBag>();
+        PropertyBag bag(*resaved);
+        loaded.Write(bag);
+        CHECK(NamesIn(*resaved).size() == NamesIn(*memory).size());
+        for (const wchar_t* number : {L"1", L"2"}) {
+            CHECK(SavedArrayOf(resaved->Find(cell + number)) == SavedArrayOf(&array));
+        }
+
+        CHECK(loaded.At(1)->HasImage() == drawn);
+        for (const auto& [icon, otherwise] :
+             {std::pair{loaded.At(1), 0U}, {loaded.At(2), kFallback}}) {
+            CDib24 target(size, size);
+            icon->DrawIcon(target.hDC(), column, 0, 0);
+            CHECK(PixelsOf(target) == Pixels(size * size, drawn ? kPattern & 0xFFFFFF : otherwise));
+        }
     }
 }
 
@@ -164,7 +264,8 @@ TEST_CASE("an owner that is released during a message box outlives the call") {
 
 // From the top left.
 Bgra GlyphPixel(const CIconBytes& glyph, int x, int y) {
-    const auto bytes = glyph.IconBytes(kGlyphColumn, kAlphaRow).subspan(4 * (24 * (23 - y) + x));
+    const auto bytes =
+        glyph.IconBytes(kGlyphColumn, kAlphaRow).Bytes().subspan(4 * (24 * (23 - y) + x));
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
@@ -174,7 +275,7 @@ TEST_CASE("the glyphs are shared, distinct, and fit a header side by side") {
     std::set<ByteVector> images;
     for (const SharedIcon& glyph : BuiltInGlyphs()) {
         CHECK(list->GetIcoBytes(LowerCase(glyph->Key())) == glyph);
-        const auto bytes = glyph->IconBytes(kGlyphColumn, kAlphaRow);
+        const auto bytes = glyph->IconBytes(kGlyphColumn, kAlphaRow).Bytes();
         images.emplace(bytes.begin(), bytes.end());
         int outside = 0;
         for (int y = 0; y < 24; ++y) {
