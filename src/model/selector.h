@@ -11,8 +11,8 @@
 
 namespace sidedeck {
 
-// Text is a key, even when it looks like a number. A number is a position. Anything else, such as
-// Null, Empty, an array or an object, names nothing.
+// Text is a key, even when it looks like a number. A number is a position. An object stands for
+// its default value. Anything else, such as Null, Empty or an array, names nothing.
 using Selector = std::variant<std::monostate, std::wstring, int>;
 
 Selector SelectorOf(const VARIANT* argument);
@@ -30,9 +30,9 @@ struct WantedKey {
     std::wstring text{};
 };
 
-// Nothing for what cannot be a key. A group's key is the text that the argument converts to, as
-// an object's default value or Empty gives one; an item's must be text, or an object whose default
-// value is text. Neither may read as a number.
+// Nothing for what cannot be a key. A key is the text that the argument converts to, as an
+// object's default value or a date gives one, and it may not read as a number. An item's key may
+// not be a number, Empty or a Boolean either, since those count as numbers.
 std::optional<WantedKey> GroupKeyOf(const VARIANT* argument);
 std::optional<WantedKey> ItemKeyOf(const VARIANT* argument);
 

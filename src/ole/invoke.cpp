@@ -126,7 +126,10 @@ HRESULT Convert(const VARIANT* given, const Parameter& parameter, Variant& conve
         return ConvertObject(value, parameter.objectInterface, converted);
     }
     if (parameter.type != VT_VARIANT) {
-        return VariantChangeType(&converted, &value, 0, parameter.type);
+        // The system would follow an object's default values too, but without end.
+        auto plain = PlainValueOf(&value);
+        return plain ? VariantChangeType(&converted, &*plain, 0, parameter.type)
+                     : DISP_E_TYPEMISMATCH;
     }
     converted = std::move(value);
     return S_OK;

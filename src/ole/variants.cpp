@@ -1,11 +1,19 @@
 #include "ole/variants.h"
 
+#include "ole/late_binding.h"
+
 namespace sidedeck {
 namespace {
 
+// How deep references to variants, or default values, may nest.
+constexpr int kDeepest = 16;
+
+bool IsObjectType(VARTYPE type) {
+    return type == VT_DISPATCH || type == VT_UNKNOWN;
+}
+
 // Follows references to variants, but not round a loop.
 const VARIANT* Innermost(const VARIANT* value) {
-    constexpr int kDeepest = 16;
     for (int depth = 0; depth < kDeepest; ++depth) {
         if (!value || value->vt != (VT_BYREF | VT_VARIANT)) return value;
         value = value->pvarVal;
@@ -43,8 +51,24 @@ Variant ValueOf(const VARIANT* value) {
     return copy;
 }
 
-std::optional<Variant> ConvertTo(VARTYPE type, const VARIANT* value) {
+std::optional<Variant> PlainValueOf(const VARIANT* value) {
     Variant held = ValueOf(value);
+    for (int depth = 0; IsObjectType(held.vt); ++depth) {
+        const auto object = Query<IDispatch>(held.punkVal);
+        auto found = object && depth < kDeepest
+                         ? InvokeById(object.get(), DISPID_VALUE, DISPATCH_PROPERTYGET)
+                         : std::nullopt;
+        if (!found) return std::nullopt;
+        held = ValueOf(&*found);
+    }
+    return held;
+}
+
+std::optional<Variant> ConvertTo(VARTYPE type, const VARIANT* value) {
+    // The system would follow default values too, but without end.
+    auto plain = IsObjectType(type) ? std::optional(ValueOf(value)) : PlainValueOf(value);
+    if (!plain) return std::nullopt;
+    Variant& held = *plain;
     Variant converted;
     if (held.vt == VT_ERROR || (held.vt & VT_ARRAY) ||
         FAILED(VariantChangeType(&converted, &held, VARIANT_ALPHABOOL, type))) {

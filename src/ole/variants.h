@@ -17,6 +17,11 @@ bool IsMissing(const VARIANT* value);
 // A copy that is no reference. Empty when the variant is malformed.
 Variant ValueOf(const VARIANT* value);
 
+// The same, where an object stands for its default value, followed while that is an object too.
+// None for an object without one, or for defaults nested deeper than real objects nest them: an
+// object that is its own default value would otherwise be asked without end.
+std::optional<Variant> PlainValueOf(const VARIANT* value);
+
 // The conversions of automation: numbers round half to even, Empty is "", 0 or false, and an object
 // gives its default member. Nothing comes of Null, an array, an omitted argument or an overflow.
 std::optional<Variant> ConvertTo(VARTYPE type, const VARIANT* value);

@@ -1,6 +1,7 @@
 #include <olectl.h>
 
 #include "host/late_bound.h"
+#include "infra/text.h"
 #include "late_calls.h"
 #include "ole/fonts.h"
 #include "ole/late_binding.h"
@@ -42,10 +43,13 @@ Variant ReferenceTo(VARTYPE type, void* target) {
     return reference;
 }
 
-// An object whose default value is a text that it works out each time it is read.
+// An object whose default value it works out each time it is read. Without a function, it is its
+// own default value.
 class WithDefault final : public Counted<host::Untyped> {
 public:
-    explicit WithDefault(std::function<std::wstring()> value) : m_value(std::move(value)) {}
+    explicit WithDefault(std::function<Variant()> value = {}) : m_value(std::move(value)) {}
+
+    Variant AsArgument() { return Variant(static_cast<IDispatch*>(this)); }
 
 private:
     IUnknown* FindInterface(REFIID iid) noexcept override {
@@ -53,12 +57,16 @@ private:
     }
     HRESULT Call(DISPID member, host::Arguments, Variant& result) override {
         if (member != DISPID_VALUE) return DISP_E_MEMBERNOTFOUND;
-        result = Variant(m_value().c_str());
+        result = m_value ? m_value() : AsArgument();
         return S_OK;
     }
 
-    std::function<std::wstring()> m_value;
+    std::function<Variant()> m_value;
 };
+
+ComPtr<WithDefault> DefaultingTo(const wchar_t* text) {
+    return MakeCom<WithDefault>([text] { return Variant(text); });
+}
 
 template <class Member>
 ComPtr<Member> Add(IDispatch& collection, std::vector<Variant> arguments) {
@@ -145,7 +153,12 @@ TEST_CASE("A key is the text of what the host gives, but an item's must not be a
     Variant empty;
     const auto font = NewFont({.name = L"Tahoma"});
     const auto picture = SolidPicture({4, 4}, RGB(200, 0, 0));
-    const auto numeric = MakeCom<WithDefault>([] { return L"12"; });
+    const auto named = DefaultingTo(L"News");
+    const auto nested = MakeCom<WithDefault>([&] { return named->AsArgument(); });
+    const auto endless = MakeCom<WithDefault>();
+    Variant date = OfType(VT_DATE);
+    date.date = 36526;  // 1 January 2000.
+    const std::string dateText = ToAnsi(ToText(&date).value(), CP_UTF8);
     const struct {
         Variant key;
         std::string group;  // Its key, or how it starts.
@@ -156,17 +169,27 @@ TEST_CASE("A key is the text of what the host gives, but an item's must not be a
         {Variant(font.get()), "Tahoma", "Tahoma"},  // A font's default member is its name.
         {Variant(true), "True", "Nothing"},
         {Variant(picture.get()), "Nothing", "Nothing"},  // A picture's is its handle, a number.
-        {Variant(static_cast<IDispatch*>(numeric.get())), "Nothing", "Nothing"},
+        {DefaultingTo(L"12")->AsArgument(), "Nothing", "Nothing"},
+        {nested->AsArgument(), "News", "News"},
+        {endless->AsArgument(), "Nothing", "Nothing"},
+        {date, dateText, dateText},
     };
     for (const auto& [key, group, item] : cases) {
         CAPTURE(Describe(key));
         CHECK(Ask(groups, L"Add", key, L"Caption").starts_with(group));
         CHECK(Ask(items, L"Add", key) == item);
     }
-    CHECK(Ask(groups, L"Count") == "5");
-    CHECK(Ask(groups, L"Item", L"TAHOMA") == "Tahoma");
-    CHECK(Ask(items, L"Count") == "1");
-    CHECK(Ask(items, L"Item", L"TAHOMA") == "Tahoma");
+    CHECK(Ask(groups, L"Count") == "7");
+    CHECK(Ask(items, L"Count") == "3");
+
+    // Looking up takes an object by its default value too.
+    for (const auto& members : {ComPtr<IDispatch>(groups.get()), ComPtr<IDispatch>(items.get())}) {
+        CHECK(Ask(members, L"Item", Variant(font.get())) == "Tahoma");
+        CHECK(Ask(members, L"Exists", nested->AsArgument()) == "True");
+        CHECK(Ask(members, L"Exists", endless->AsArgument()) == "False");
+        Ask(members, L"Remove", Variant(font.get()));
+        CHECK(Ask(members, L"Exists", L"tahoma") == "False");
+    }
 }
 
 TEST_CASE("An object's default value may close the pane, and then nothing is added") {
@@ -175,9 +198,9 @@ TEST_CASE("An object's default value may close the pane, and then nothing is add
     const auto items = ItemsOf(pane.AddGroup(L"holder"));
     const auto key = MakeCom<WithDefault>([&] {
         pane.Close();
-        return L"News";
+        return Variant(L"News");
     });
-    const Variant closing(static_cast<IDispatch*>(key.get()));
+    const Variant closing = key->AsArgument();
     CHECK(Ask(items, L"Add", closing) == "error 5");
     CHECK(Ask(items, L"Count") == "0");
     CHECK(Ask(groups, L"Add", closing) == "Nothing");
