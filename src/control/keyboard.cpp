@@ -118,7 +118,7 @@ std::optional<std::wstring> Keyboard::ClickFocused() {
     }
     const GroupRef group = itemID == 0 ? Store().GetGroupInternal(groupID) : nullptr;
     if (!group) return std::nullopt;
-    m_clicks.OnHeaderClick(group);
+    ClickHeader(group);
     return group->Key;
 }
 
@@ -127,11 +127,18 @@ void Keyboard::ActivateMnemonic(const std::wstring& letter) {
     // The container's call does not hold the control, which a handler may release.
     const ComPtr<Pane> alive(&m_pane);
     for (const GroupRef& group : Store().Groups()) {
-        if (HasMnemonic(group->Caption, letter)) return m_clicks.OnHeaderClick(group);
+        if (HasMnemonic(group->Caption, letter)) return ClickHeader(group);
     }
     for (const ItemRef& item : Store().Items()) {
         if (HasMnemonic(item->Caption, letter)) return m_clicks.OnItemClick(item);
     }
+}
+
+// A key closes a group while its close button is hot. The button counts as hot only while the
+// pointer really rests on it, which a pane that hears of no pointer leaving learns by looking.
+void Keyboard::ClickHeader(const GroupRef& group) {
+    if (m_pointer.FollowContent()) m_pane.Repaint();
+    m_clicks.OnHeaderClick(group);
 }
 
 }  // namespace sidedeck

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/clicks.h"
+#include "control/pointer.h"
 #include "infra/keyboard_target.h"
 
 namespace sidedeck {
@@ -12,8 +13,8 @@ namespace sidedeck {
 // window and, before that, from the container; all are dropped while the pane is busy.
 class Keyboard final : public KeyboardTarget {
 public:
-    Keyboard(Pane& pane, Focus& focus, Clicks& clicks, Events& events)
-        : m_pane(pane), m_focus(focus), m_clicks(clicks), m_events(events) {}
+    Keyboard(Pane& pane, Focus& focus, Clicks& clicks, Events& events, Pointer& pointer)
+        : m_pane(pane), m_focus(focus), m_clicks(clicks), m_events(events), m_pointer(pointer) {}
 
     // True when the key moved the focus.
     bool HandleKeyDown(short keyCode, short shift);
@@ -36,11 +37,13 @@ private:
     std::wstring RevealFocused();
     std::optional<std::wstring> ClickFocused();
     void ActivateMnemonic(const std::wstring& letter);
+    void ClickHeader(const GroupRef& group);
 
     Pane& m_pane;
     Focus& m_focus;
     Clicks& m_clicks;
     Events& m_events;
+    Pointer& m_pointer;
     bool m_tabReleaseReported = false;
 };
 

@@ -12,14 +12,21 @@ constexpr int kLeavePollInterval = 50;
 struct Marks {
     bool hot = false;
     bool pressed = false;
+    bool closeButtonHot = false;
     bool operator==(const Marks&) const = default;
 };
 
 // Read back rather than remembered, since the model and the animation clear marks too.
 Marks MarksOf(const Hit& hit) {
     if (hit.item) return {hit.item->Hot, hit.item->Pressed};
-    if (hit.group) return {hit.group->HeaderHot, hit.group->HeaderPressed};
+    if (hit.group)
+        return {hit.group->HeaderHot, hit.group->HeaderPressed, hit.group->CloseButtonHot};
     return {};
+}
+
+Marks WantedMarks(const Hit& hit, bool pressed) {
+    const bool hot = static_cast<bool>(hit);
+    return {hot, pressed, hot && hit.IsHeader() && hit.closeButton};
 }
 
 void SetMarks(const Hit& hit, Marks marks) {
@@ -29,7 +36,7 @@ void SetMarks(const Hit& hit, Marks marks) {
     } else if (hit.group) {
         hit.group->HeaderHot = marks.hot;
         hit.group->HeaderPressed = marks.pressed;
-        hit.group->CloseButtonHot = marks.hot && hit.closeButton;
+        hit.group->CloseButtonHot = marks.closeButtonHot;
     }
 }
 
@@ -114,16 +121,28 @@ void Pointer::Recheck() {
 }
 
 void Pointer::OnLeave() {
-    m_lHotHeaderID = 0;
+    m_tipWithheldFor = 0;
     if (m_tracking.OnLeave() && Mark({})) m_pane.Repaint();
 }
 
 bool Pointer::FollowContent() {
     const Hit hit = UnderRestingCursor();
-    if (hit == m_marked) return false;
-    Mark(hit);
-    Hover(hit);
+    const bool same = hit == m_marked;
+    const bool pressed = same && MarksOf(hit).pressed;
+    if (same && MarksOf(hit) == WantedMarks(hit, pressed)) return false;
+    Mark(hit, pressed);
+    if (!same) Hover(hit);
     return true;
+}
+
+void Pointer::TakeToolTipAway(GroupID moving) {
+    SetToolTip({}, {});
+    // Unlike a close button's, a header's tooltip would come straight back at the next move.
+    const Hit hit = UnderRestingCursor();
+    const bool onHeader = hit.IsHeader() && hit.group->ID == moving && !hit.group->Closeable;
+    m_tipWithheldFor = onHeader ? moving : 0;
+    // A pane that is not told of the pointer leaving learns of it from the poll.
+    if (onHeader) m_tmr.SetInterval(kLeavePollInterval);
 }
 
 bool Pointer::TakesPresses() const {
@@ -143,7 +162,7 @@ Hit Pointer::UnderRestingCursor() const {
 
 // Makes `hit` the only hot element. True when that changes the picture.
 bool Pointer::Mark(Hit hit, bool pressed) {
-    const Marks wanted{.hot = static_cast<bool>(hit), .pressed = pressed};
+    const Marks wanted = WantedMarks(hit, pressed);
     const bool changed = hit != m_marked || MarksOf(hit) != wanted;
     SetMarks(m_marked, {});
     SetMarks(hit, wanted);
@@ -152,24 +171,30 @@ bool Pointer::Mark(Hit hit, bool pressed) {
 }
 
 void Pointer::MoveOutside() {
-    if (m_marked.item || m_marked != UnderCursor()) Mark({});
+    const Hit under = UnderCursor();
+    WithholdsToolTipOf(under);
+    if (m_marked.item || m_marked != under) Mark({});
     m_pane.Repaint();
+}
+
+// Forgets the withheld tooltip once the pointer is elsewhere.
+bool Pointer::WithholdsToolTipOf(const Hit& hit) {
+    if (hit.IsHeader() && hit.group->ID == m_tipWithheldFor) return true;
+    m_tipWithheldFor = 0;
+    return false;
 }
 
 void Pointer::Hover(const Hit& hit) {
     if (!m_layout.IsRunning()) return;
     m_tracking.Arm();
-    // Resting on a header changes nothing, so a tooltip that a click took away stays away until
-    // the pointer leaves. Over a close button, the tooltip follows the pointer on and off it.
-    const GroupID header = hit.IsHeader() ? hit.group->ID : 0;
-    if (std::exchange(m_lHotHeaderID, header) == header && header && !hit.group->Closeable) return;
     const bool clickable = hit.item || (hit.group && hit.group->Expandable);
     m_control.SetMousePointer(clickable ? MousePointer::Custom : MousePointer::Default);
 
     const auto [text, title] = TipOf(hit);
     if (!hit) m_tmr.SetInterval(0);
+    // The poll also tells when the pointer leaves a header whose tooltip is withheld.
     if (!text.empty()) m_tmr.SetInterval(kLeavePollInterval);
-    SetToolTip(text, title);
+    if (!WithholdsToolTipOf(hit)) SetToolTip(text, title);
 }
 
 // A new window for each text, so that a tip that is showing does not stay where it was.
@@ -203,7 +228,7 @@ void Pointer::OnLeaveTick() {
     const auto alive = m_control.KeepAlive();
     if (CursorIn(m_control.hWnd())) return;
     m_tmr.SetInterval(0);
-    m_lHotHeaderID = 0;
+    m_tipWithheldFor = 0;
     if (Mark({})) m_pane.Repaint();
 }
 

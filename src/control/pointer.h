@@ -31,16 +31,19 @@ public:
 
     // For when the pane has changed under a pointer that stands still.
     void Recheck();
-    // Moves the mark if another element has come under the pointer, with no event. True when that
-    // calls for a repaint.
+    // Marks what is under the pointer now, if another element has come there or the mark was
+    // cleared, with no event. True when that calls for a repaint.
     bool FollowContent();
     void SetToolTip(const std::wstring& text, const std::wstring& title);
+    // For a group that starts to move. Its header keeps no tooltip while the pointer stays on it.
+    void TakeToolTipAway(GroupID moving);
 
 private:
     bool TakesPresses() const;
     Hit UnderCursor() const;
     Hit UnderRestingCursor() const;
     bool Mark(Hit hit, bool pressed = false);
+    bool WithholdsToolTipOf(const Hit& hit);
     void MoveOutside();
     void Hover(const Hit& hit);
     void OnMouseOver(const Hit& hit);
@@ -55,8 +58,8 @@ private:
     SoundCues& m_sounds;
 
     Hit m_marked;  // The one header or link that may be hot or pressed.
-    // The header that the pointer rests on, 0 once it has left it.
-    GroupID m_lHotHeaderID = 0;
+    // The header whose tooltip a click took away, 0 once the pointer has left it.
+    GroupID m_tipWithheldFor = 0;
     std::pair<GroupID, ItemID> m_lastOver;
     bool m_raisingMouseOver = false;
     bool m_lMouseDownPassed = false;

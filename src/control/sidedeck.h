@@ -165,7 +165,7 @@ private:
     SoundCues m_sounds{m_settings};
     Clicks m_clicks{*this, m_layout, m_focus, m_events, m_sounds};
     Pointer m_pointer{*this, *this, m_settings, m_layout, m_clicks, m_events, m_sounds};
-    Keyboard m_keyboard{*this, m_focus, m_clicks, m_events};
+    Keyboard m_keyboard{*this, m_focus, m_clicks, m_events, m_pointer};
     ControlHooks m_hooks{OleControl(), m_keyboard};
     InPlaceActiveObjectWrapper m_tIPAO{ActiveObject(), m_keyboard};
     MessageWatch m_messages{*this, [this](UINT message) { WindowProc(message); }};

@@ -67,12 +67,13 @@ void Sidedeck::AcceleratorsChanged() {
 }
 
 void Sidedeck::AnimateGroup(const GroupRef& group, eExpandedState target) {
+    m_pointer.TakeToolTipAway(group->ID);
+    m_sounds.PlayExpandSound(target == eSDExpanded, group->Expandable);
+    // A handler may have removed the group, which is then no longer drawn.
     if (!m_store.GetGroupInternal(group->ID)) {
         group->ExpandableState = target;
         return;
     }
-    m_pointer.SetToolTip({}, {});
-    m_sounds.PlayExpandSound(target == eSDExpanded, group->Expandable);
     m_animator.AnimateGroup(*group, target);
     if (m_pointer.FollowContent()) Repaint();
 }

@@ -81,7 +81,7 @@ public:
     // A header that can neither be worked nor read is not drawn and cannot be hit.
     bool HasHeaderContent() const { return Expandable || !Caption.empty(); }
     int ShownHeaderHeight() const { return HasHeaderContent() ? HeaderHeight : 0; }
-    void ClearHeaderHotPressed() { HeaderHot = HeaderPressed = CloseButtonHot = false; }
+    void ClearHeaderHotPressed() { HeaderHot = HeaderPressed = false; }
     void RecalcPanelHeights();
 
     // In display order.

@@ -312,6 +312,21 @@ TEST_CASE("the events of one header click share one Expando, and each gets what 
     CHECK(!pane.IsOpen('A'));
 }
 
+// The header events that typing a key raises.
+Log HeaderEventsOfKey(FilledPane& pane, const std::function<void()>& type) {
+    pane.TakeEvents();
+    type();
+    Log actions;
+    for (std::string& action : pane.TakeActions()) {
+        if (action.starts_with("Header")) actions.push_back(std::move(action));
+    }
+    return actions;
+}
+
+Log HeaderEventsOfSpace(FilledPane& pane) {
+    return HeaderEventsOfKey(pane, [] { TypeKey(VK_SPACE); });
+}
+
 TEST_CASE("a key clicks a header as a press does, and closes it while the close button is hot") {
     const Log closed{"HeaderClosing(G, False)", "HeaderClosed(G)", "HeaderClick(G)"};
     const std::pair<const char*, std::function<void()>> keys[] = {
@@ -323,15 +338,7 @@ TEST_CASE("a key clicks a header as a press does, and closes it while the close 
         FilledPane pane("G*!a", {{L"AcceleratorsEnabled", true}});
         const POINT button = pane.CloseButtonOf('G');
         const POINT caption{button.x - 11, button.y};
-        const auto typed = [&, &type = type] {
-            pane.TakeEvents();
-            type();
-            Log actions;
-            for (std::string& action : pane.TakeActions()) {
-                if (action.starts_with("Header")) actions.push_back(std::move(action));
-            }
-            return actions;
-        };
+        const auto typed = [&, &type = type] { return HeaderEventsOfKey(pane, type); };
         INFO(name);
         pane.Click(caption);
         CHECK(typed() == Log{"HeaderClick(G)"});
@@ -353,6 +360,36 @@ TEST_CASE("a key clicks a header as a press does, and closes it while the close 
         pane.MoveCursor(button);
         CHECK(typed() == Log{"HeaderClosing(G, False)"});
         CHECK(Get(&pane.Group('G'), &_Expando::get_Visible));
+    }
+}
+
+TEST_CASE("a key finds the close button hot only where the pointer really is") {
+    SUBCASE("in a new control, which is not told of the pointer leaving") {
+        FilledPane pane("G*!a", {}, nullptr);
+        pane.Click(pane.At('G'));
+        pane.MoveCursor(pane.CloseButtonOf('G'));
+        MoveCursorAway();
+        CHECK(HeaderEventsOfSpace(pane) == Log{"HeaderClick(G)"});
+        CHECK(Get(&pane.Group('G'), &_Expando::get_Visible));
+    }
+    SUBCASE("after the group was hidden while nothing was drawn") {
+        FilledPane pane("G*!a Hb");
+        pane.Click(pane.At('G'));
+        pane.MoveCursor(pane.CloseButtonOf('G'));
+        Set(*pane, {{L"AllowDrawing", false}});
+        Set(pane.Group('G'), {{L"Visible", false}});
+        CHECK(HeaderEventsOfSpace(pane) == Log{"HeaderClick(G)"});
+    }
+    SUBCASE("after the group folded under the resting pointer") {
+        FilledPane pane("G*ab");
+        pane.Click(pane.At('G'));
+        pane.Click(pane.At('G'));
+        pane.MoveCursor(pane.CloseButtonOf('G'));
+        Set(pane.Group('G'), {{L"ExpandableState", eSDCollapsed}});
+        CHECK(pane.Hot() == "G");
+        CHECK(HeaderEventsOfSpace(pane) == Log{"HeaderClosing(G, False)", "HeaderClosed(G)",
+                                               "HeaderExpanding(G, True, False)",
+                                               "HeaderClick(G)"});
     }
 }
 
@@ -403,6 +440,39 @@ TEST_CASE("a header's tooltip that a click took away returns only after the poin
         pane.MoveCursor(pane.At('B'));
         pane.MoveCursor(header);
         CHECK(ToolTipText() == "Group");
+    }
+}
+
+TEST_CASE("a header's tooltip returns however the pointer left, and stays away only on a click") {
+    SUBCASE("dragged out of the pane and back") {
+        FilledPane pane("Aab Bc");
+        Set(pane.Group('A'), {{L"ToolTipText", L"Group"}});
+        const POINT header = pane.At('A');
+        pane.MoveCursor(header);
+        PressButton();
+        pane.MoveCursor({header.x, -30});
+        pane.MoveCursor(header);
+        ReleaseButton();
+        pane.MoveCursor({header.x + 5, header.y});
+        CHECK(ToolTipText() == "Group");
+    }
+    SUBCASE("out of a new control, which is not told of the pointer leaving, and back") {
+        FilledPane pane("Aab Bc", {}, nullptr);
+        Set(pane.Group('A'), {{L"ToolTipText", L"Group"}});
+        const POINT header = pane.At('A');
+        pane.Click(header);
+        MoveCursorAway();
+        REQUIRE(PumpUntil([&] { return pane.Hot().empty(); }));
+        pane.MoveCursor(header);
+        CHECK(ToolTipText() == "Group");
+    }
+    SUBCASE("a close brought another header under the pointer") {
+        FilledPane pane("A*ab Bc");
+        Set(pane.Group('B'), {{L"ToolTipText", L"Bee"}});
+        const POINT button = pane.CloseButtonOf('A');
+        pane.Click(button);
+        pane.MoveCursor({button.x - 5, button.y});
+        CHECK(ToolTipText() == "Bee");
     }
 }
 
