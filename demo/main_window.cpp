@@ -9,7 +9,8 @@
 namespace sidedeck::demo {
 namespace {
 
-constexpr SIZE kClientSize{640, 560};
+// Tall enough for all that the pane holds, in every look, so that it needs no scroll bar.
+constexpr SIZE kClientSize{640, 576};
 constexpr int kPaneWidth = 250;
 constexpr int kGap = 16;
 constexpr int kTitleHeight = 32;

@@ -39,8 +39,16 @@ void CALLBACK EndWaitForUser(HWND, UINT, UINT_PTR, DWORD) {
     }
 }
 
+// Through a pipe, the output would otherwise wait in its buffer until the end of a long run.
+void ReportProgress(int step, int calls) {
+    std::printf("%d of %d steps\n", step, calls);
+    std::fflush(stdout);
+}
+
 Driver::Tally Drive(HMODULE control, const char* path, int calls, unsigned seed) {
     constexpr int kStepsPerHeapCheck = 50;
+    constexpr int kReports = 10;
+    const int stepsPerReport = (calls + kReports - 1) / kReports;
     ComPtr<IClassFactory> factory;
     ComPtr<ITypeLib> library;
     host::Check(FindExport<decltype(DllGetClassObject)>(control, "DllGetClassObject")(
@@ -53,6 +61,7 @@ Driver::Tally Drive(HMODULE control, const char* path, int calls, unsigned seed)
     for (int step = 1; step <= calls; ++step) {
         driver.Step();
         if (step % kStepsPerHeapCheck == 0) ExpectSoundHeaps();
+        if (step % stepsPerReport == 0) ReportProgress(step, calls);
     }
     return driver.Count();
 }
