@@ -7,6 +7,7 @@
 
 #include "imaging/icon_store.h"
 #include "ole/property_bag.h"
+#include "ole/variants.h"
 
 namespace sidedeck {
 namespace {
@@ -26,10 +27,14 @@ std::wstring CellName(long number, int column, int row) {
            std::to_wstring(number);
 }
 
-// A cell is in the bag only when the first dimension of its array reaches above 0.
+// A cell is in the bag only when the first dimension of its array reaches above 0, as the system
+// counts its upper bound.
 bool IsSaved(const CellArray& array) {
     const auto bounds = array.Bounds();
-    return !bounds.empty() && bounds.front().lowest + LONGLONG{bounds.front().count} - 1 > 0;
+    if (bounds.empty()) return false;
+    const auto upper =
+        static_cast<LONG>(static_cast<ULONG>(bounds.front().lowest) + bounds.front().count - 1);
+    return upper > 0;
 }
 
 std::vector<CellArray::Bound> BoundsOf(SAFEARRAY& array) {
@@ -45,7 +50,8 @@ std::vector<CellArray::Bound> BoundsOf(SAFEARRAY& array) {
 }
 
 // None unless the value is a byte array. It keeps its own dimensions, whatever they are.
-CellArray CellArrayOf(const VARIANT& value) {
+CellArray CellArrayOf(const VARIANT& given) {
+    const Variant value = ValueOf(&given);
     SAFEARRAY* const array = value.vt == (VT_ARRAY | VT_UI1) ? value.parray : nullptr;
     if (!array || SafeArrayGetElemsize(array) != 1) return {};
     CellArray cell(BoundsOf(*array));
@@ -69,25 +75,34 @@ Variant VariantOf(const CellArray& cell) {
     return array;
 }
 
-SharedIcon ReadIcon(const PropertyBag& bag, long number) {
-    const auto icon = std::make_shared<CIconBytes>(bag.ReadText(KeyName(number)));
+// A cell that memory cannot hold is left out, and the rest of the store still loads or saves.
+template <class Step>
+void ForEachCell(Step step) {
     for (int column = 0; column < kSizeColumns; ++column) {
         for (int row = 0; row < kDepthRows; ++row) {
-            CellArray array = CellArrayOf(bag.ReadVariant(CellName(number, column, row)));
-            if (IsSaved(array)) icon->IconBytes(column, row, std::move(array));
+            try {
+                step(column, row);
+            } catch (const std::bad_alloc&) {
+            }
         }
     }
+}
+
+SharedIcon ReadIcon(const PropertyBag& bag, long number) {
+    const auto icon = std::make_shared<CIconBytes>(bag.ReadText(KeyName(number)));
+    ForEachCell([&](int column, int row) {
+        CellArray array = CellArrayOf(bag.ReadVariant(CellName(number, column, row)));
+        if (IsSaved(array)) icon->IconBytes(column, row, std::move(array));
+    });
     return icon;
 }
 
 void WriteIcon(PropertyBag& bag, long number, const CIconBytes& icon) {
     bag.WriteText(KeyName(number), icon.Key());
-    for (int column = 0; column < kSizeColumns; ++column) {
-        for (int row = 0; row < kDepthRows; ++row) {
-            const CellArray& array = icon.IconBytes(column, row);
-            if (IsSaved(array)) bag.WriteVariant(CellName(number, column, row), VariantOf(array));
-        }
-    }
+    ForEachCell([&](int column, int row) {
+        const CellArray& array = icon.IconBytes(column, row);
+        if (IsSaved(array)) bag.WriteVariant(CellName(number, column, row), VariantOf(array));
+    });
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ bool IconStoreOwner::LoadIconImageFromFile(const std::wstring& file, const std::
 
 SharedIcon IconStoreOwner::AddIconFromFile(const std::wstring& file, const std::wstring& key) {
     const ComPtr<IconStoreOwner> self(this);
+    sidedeck::IconStore& store = EnsureIconStore();
     SharedIcon icon = LoadedIcon(file, key);
-    EnsureIconStore().Add(icon);
+    store.Add(icon);
     MarkPropertiesChanged();
     return icon;
 }
