@@ -137,7 +137,8 @@ bool Pointer::FollowContent() {
 
 void Pointer::TakeToolTipAway(GroupID moving) {
     SetToolTip({}, {});
-    // Unlike a close button's, a header's tooltip would come straight back at the next move.
+    // A header's tooltip would come straight back at the next move. A closeable header's goes on
+    // following the pointer on and off its close button, which has a tooltip of its own.
     const Hit hit = UnderRestingCursor();
     const bool onHeader = hit.IsHeader() && hit.group->ID == moving && !hit.group->Closeable;
     m_tipWithheldFor = onHeader ? moving : 0;
@@ -226,6 +227,8 @@ void Pointer::OnMouseOver(const Hit& hit) {
 
 void Pointer::OnLeaveTick() {
     const auto alive = m_control.KeepAlive();
+    // A window over the pane takes the pointer off the header as well.
+    if (!IsUnderCursor(m_control.hWnd())) m_tipWithheldFor = 0;
     if (CursorIn(m_control.hWnd())) return;
     m_tmr.SetInterval(0);
     m_tipWithheldFor = 0;

@@ -466,6 +466,21 @@ TEST_CASE("a header's tooltip returns however the pointer left, and stays away o
         pane.MoveCursor(header);
         CHECK(ToolTipText() == "Group");
     }
+    SUBCASE("onto a window over a new control, and back") {
+        FilledPane pane("Aab Bc", {}, nullptr);
+        Set(pane.Group('A'), {{L"ToolTipText", L"Group"}});
+        const POINT header = pane.At('A');
+        pane.Click(header);
+        {
+            host::Form cover;
+            cover.Show();
+            pane.MoveCursor({header.x + 5, header.y});
+            const DWORD polled = GetTickCount() + 300;
+            REQUIRE(PumpUntil([&] { return GetTickCount() >= polled; }));
+        }
+        pane.MoveCursor(header);
+        CHECK(ToolTipText() == "Group");
+    }
     SUBCASE("a close brought another header under the pointer") {
         FilledPane pane("A*ab Bc");
         Set(pane.Group('B'), {{L"ToolTipText", L"Bee"}});
