@@ -19,9 +19,9 @@ struct Marks {
 // Read back rather than remembered, since the model and the animation clear marks too.
 Marks MarksOf(const Hit& hit) {
     if (hit.item) return {hit.item->Hot, hit.item->Pressed};
-    if (hit.group)
-        return {hit.group->HeaderHot, hit.group->HeaderPressed, hit.group->CloseButtonHot};
-    return {};
+    if (!hit.group) return {};
+    const CGroupInternal& group = *hit.group;
+    return {group.HeaderHot, group.HeaderPressed, group.CloseButtonHot};
 }
 
 Marks WantedMarks(const Hit& hit, bool pressed) {
