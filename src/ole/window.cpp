@@ -58,11 +58,25 @@ LRESULT Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     if (!self) return DefWindowProcA(window, message, wParam, lParam);
 
     const ComPtr<IUnknown> alive(&self->m_owner);
-    if (message == WM_DESTROY) self->m_beingDestroyed = true;
+    // A window that joins a parent after the parent has begun to send WM_DESTROY to its children
+    // gets WM_NCDESTROY alone. The handler hears of the end as WM_DESTROY either way, once.
     std::optional<LRESULT> result;
-    Guarded([&] { result = self->m_handler(message, wParam, lParam); });
-    if (message == WM_DESTROY) self->Detach();
+    if (message == WM_DESTROY || message == WM_NCDESTROY) {
+        result = self->End();
+        // The system's own clean-up of the window must still run.
+        if (message == WM_NCDESTROY) result.reset();
+    } else {
+        Guarded([&] { result = self->m_handler(message, wParam, lParam); });
+    }
     return result ? *result : DefWindowProcA(window, message, wParam, lParam);
+}
+
+std::optional<LRESULT> Window::End() {
+    m_beingDestroyed = true;
+    std::optional<LRESULT> result;
+    Guarded([&] { result = m_handler(WM_DESTROY, 0, 0); });
+    Detach();
+    return result;
 }
 
 }  // namespace sidedeck

@@ -11,7 +11,7 @@ namespace sidedeck {
 class Window {
 public:
     // Returns nothing to leave the message to the system. WM_DESTROY is the last message, and
-    // comes only when someone else destroys the window.
+    // comes only when someone else destroys the window. After it the window is no longer ours.
     using Handler = std::function<std::optional<LRESULT>(UINT, WPARAM, LPARAM)>;
 
     Window(IUnknown& owner, Handler handler) : m_owner(owner), m_handler(std::move(handler)) {}
@@ -30,6 +30,8 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
                                       LPARAM lParam) noexcept;
     HWND Detach();
+    // Tells the handler that the window is going, and lets go of it.
+    std::optional<LRESULT> End();
 
     IUnknown& m_owner;
     Handler m_handler;

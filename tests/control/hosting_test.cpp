@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include "filled_pane.h"
 #include "infra/geometry.h"
 #include "infra/optional_apis.h"
+#include "support/gdi_objects.h"
+#include "support/late_child.h"
 #include "support/streams.h"
 #include "support/system_colors.h"
 #include "support/test_pane.h"
@@ -97,6 +100,30 @@ TEST_CASE("a saved pane in the system's own container polls the colours, and lea
     CHECK(PumpUntil([&] { return !events.empty(); }));
     CHECK(events == std::vector<std::wstring>{L"DisplayUpdate()"});
     DestroyWindow(container);
+}
+
+// A host may move a parked pane into a form whose destruction has begun, and the system then
+// destroys the pane's window without WM_DESTROY.
+TEST_CASE("a pane that a form takes in as it is destroyed ends with the form, and leaves nothing") {
+    const auto takeInAndDestroy = [] {
+        FilledPane pane("G*ab#c", {{L"AcceleratorsEnabled", true}});
+        host::Set(pane.Item('a'), {{L"ToolTipText", L"tip"}});
+        const HWND window = pane.Window();
+        pane.Hover('a');
+        REQUIRE(Query<IOleInPlaceObject>(&*pane)->InPlaceDeactivate() == S_OK);
+        pane.TakeEvents();
+        AddChildThatTakesIn(pane.Form().Window(), window);
+        DestroyWindow(pane.Form().Window());
+
+        CHECK_FALSE(IsWindow(window));
+        HWND handed = nullptr;
+        CHECK(Query<IOleWindow>(&*pane)->GetWindow(&handed) == E_FAIL);
+        CHECK(pane.TakeEvents() == Log{});
+    };
+    takeInAndDestroy();
+    const int objects = LiveGdiObjects();
+    takeInAndDestroy();
+    CHECK(LiveGdiObjects() == objects);
 }
 
 }  // namespace sidedeck::test

@@ -4,6 +4,7 @@
 #include "ole/memory_bag.h"
 #include "ole/probe_control.h"
 #include "support/gdi_objects.h"
+#include "support/late_child.h"
 #include "support/streams.h"
 
 namespace sidedeck::test {
@@ -86,8 +87,16 @@ TEST_CASE_FIXTURE(ProbeOnForm, "a control is terminated once, and is harmless af
     SUBCASE("when the form is destroyed") {
         DestroyWindow(form.Window());
     }
+    SUBCASE("when the form takes the window in while it is being destroyed") {
+        REQUIRE(As<IOleInPlaceObject>()->InPlaceDeactivate() == S_OK);
+        calls->clear();
+        AddChildThatTakesIn(form.Window(), window);
+        DestroyWindow(form.Window());
+    }
     CHECK(*calls == Log{"Terminate"});
     CHECK_FALSE(IsWindow(window));
+    HWND handed = nullptr;
+    CHECK(As<IOleWindow>()->GetWindow(&handed) == E_FAIL);
 
     const RECT area{0, 0, 9, 9};
     SIZEL extent{500, 500};

@@ -170,12 +170,14 @@ void Driver::OnEvent(const host::Event& event) {
     Meddle();
 }
 
-// A pane that was left busy would never take a key again.
+// A pane that was left busy would never take a key again, nor would one whose window is gone.
 void Driver::ExpectResponsive(const Seat& seat) {
-    if (!seat.runs || !seat.Window()) return;
+    const HWND window = seat.Window();
+    if (!seat.runs || !window) return;
+    Expect(IsWindow(window), "a pane hands out only a window that exists");
     const ScopedValue uncounted(m_tally.events, 0);
-    SendMessageA(seat.Window(), WM_CHAR, 'x', 0);
-    Expect(m_tally.events == 1, "a pane takes keys between steps");
+    SendMessageA(window, WM_CHAR, 'x', 0);
+    Expect(m_tally.events == 1, "a pane that is not left busy takes keys between steps");
 }
 
 void Driver::Note(const std::string& text) const {
