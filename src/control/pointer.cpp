@@ -106,6 +106,7 @@ void Pointer::MouseMove(POINT at) {
     if (at.x < 0 || at.y < 0 || at.x > client.right || at.y > client.bottom) return MoveOutside();
 
     const Hit hit = UnderCursor();
+    m_lHotHeaderID = hit.IsHeader() ? hit.group->ID : 0;
     // A move over empty space also brings out properties that wait for the next repaint.
     if (Mark(hit) || !hit) m_pane.Repaint();
     Hover(hit);
@@ -135,15 +136,18 @@ bool Pointer::FollowContent() {
     return true;
 }
 
-void Pointer::TakeToolTipAway(GroupID moving) {
+void Pointer::TakeToolTipAway() {
     SetToolTip({}, {});
-    // A header's tooltip would come straight back at the next move. A closeable header's goes on
-    // following the pointer on and off its close button, which has a tooltip of its own.
+    // A header's tooltip would come straight back at the next move. A header that the pane moved
+    // under the pointer is new to it, and shows its tooltip at the next move as any element does.
+    // A closeable header's goes on following the pointer on and off its close button, which has a
+    // tooltip of its own.
     const Hit hit = UnderRestingCursor();
-    const bool onHeader = hit.IsHeader() && hit.group->ID == moving && !hit.group->Closeable;
-    m_tipWithheldFor = onHeader ? moving : 0;
+    const bool withheld =
+        hit.IsHeader() && hit.group->ID == m_lHotHeaderID && !hit.group->Closeable;
+    m_tipWithheldFor = withheld ? m_lHotHeaderID : 0;
     // A pane that is not told of the pointer leaving learns of it from the poll.
-    if (onHeader) m_tmr.SetInterval(kLeavePollInterval);
+    if (withheld) m_tmr.SetInterval(kLeavePollInterval);
 }
 
 bool Pointer::TakesPresses() const {

@@ -35,8 +35,9 @@ public:
     // cleared, with no event. True when that calls for a repaint.
     bool FollowContent();
     void SetToolTip(const std::wstring& text, const std::wstring& title);
-    // For a group that starts to move. Its header keeps no tooltip while the pointer stays on it.
-    void TakeToolTipAway(GroupID moving);
+    // For when a group starts to move. The header that the pointer was moved onto keeps no tooltip
+    // while the pointer stays on it, whichever group moves.
+    void TakeToolTipAway();
 
 private:
     bool TakesPresses() const;
@@ -58,7 +59,10 @@ private:
     SoundCues& m_sounds;
 
     Hit m_marked;  // The one header or link that may be hot or pressed.
-    // The header whose tooltip a click took away, 0 once the pointer has left it.
+    // The header that the last move of the pointer went onto, 0 after a move onto anything else.
+    // Unlike the mark, it does not follow what the pane moves under a resting pointer.
+    GroupID m_lHotHeaderID = 0;
+    // The header whose tooltip a movement took away, 0 once the pointer has left it.
     GroupID m_tipWithheldFor = 0;
     std::pair<GroupID, ItemID> m_lastOver;
     bool m_raisingMouseOver = false;

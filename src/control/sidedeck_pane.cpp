@@ -67,7 +67,7 @@ void Sidedeck::AcceleratorsChanged() {
 }
 
 void Sidedeck::AnimateGroup(const GroupRef& group, eExpandedState target) {
-    m_pointer.TakeToolTipAway(group->ID);
+    m_pointer.TakeToolTipAway();
     m_sounds.PlayExpandSound(target == eSDExpanded, group->Expandable);
     // A handler may have removed the group, which is then no longer drawn.
     if (!m_store.GetGroupInternal(group->ID)) {

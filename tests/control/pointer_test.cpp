@@ -421,29 +421,56 @@ TEST_CASE("the tooltip is that of the element under the pointer") {
     CHECK(PumpUntil([] { return !FindToolTip(); }));
 }
 
-TEST_CASE("a header's tooltip that a click took away returns only after the pointer has left") {
-    // Folding the first also hides the scroll bar, and the pane is resized.
-    for (const char* content : {"Aabcdefghijklmnopqrst Bu", "Aab Bc"}) {
-        INFO(content);
-        FilledPane pane(content);
-        const bool scrolls = std::strlen(content) > 10;
+TEST_CASE("the tooltip of the header under the pointer stays away while it rests there") {
+    const auto click = [](FilledPane& pane) { pane.Click(pane.At('A')); };
+    const auto fold = [](FilledPane& pane) {
+        Set(pane.Group('B'), {{L"ExpandableState", eSDCollapsed}});
+    };
+    const auto unfold = [](FilledPane& pane) {
+        Set(pane.Group('B'), {{L"ExpandableState", eSDExpanded}});
+    };
+    const auto typeAltB = [](FilledPane& pane) {
+        SetFocus(pane.Form().AddChild(L"EDIT", L"", RectAt(240, 0, 100, 20)));
+        TypeKey('B', VK_MENU);
+    };
+    const struct {
+        const char* content;
+        const char* how;
+        std::function<void(FilledPane&)> move;
+        char moving;
+        char elsewhere;  // Where the pointer goes before it comes back.
+        bool withheld;
+        bool resizes;  // The pane loses its scroll bar.
+    } cases[] = {
+        {"Aabcdefghijklmnopqrst Bu", "a click on A", click, 'A', 'B', true, true},
+        {"Aab Bc", "a click on A", click, 'A', 'B', true, false},
+        {"Aab Bc Cd", "the host folding B", fold, 'B', 'C', true, false},
+        {"Aab B-c Cd", "the host unfolding B", unfold, 'B', 'C', true, false},
+        {"Aab Bc Cd", "a key folding B", typeAltB, 'B', 'C', true, false},
+        // Its tooltip goes on following the pointer on and off the close button.
+        {"A*ab Bc Cd", "the host folding B", fold, 'B', 'C', false, false},
+    };
+    for (const auto& [content, how, move, moving, elsewhere, withheld, resizes] : cases) {
+        INFO(std::string(content), " after ", std::string(how));
+        FilledPane pane(content, {{L"AcceleratorsEnabled", true}});
         const int width = ClientRectOf(pane.Window()).right;
         Set(pane.Group('A'), {{L"ToolTipText", L"Group"}});
         const POINT header = pane.At('A');
         pane.MoveCursor(header);
         REQUIRE(ToolTipText() == "Group");
-        pane.Click(header);
-        REQUIRE(!pane.IsOpen('A'));
-        CHECK((ClientRectOf(pane.Window()).right > width) == scrolls);
+        const bool wasOpen = pane.IsOpen(moving);
+        move(pane);
+        REQUIRE(pane.IsOpen(moving) != wasOpen);
+        CHECK((ClientRectOf(pane.Window()).right > width) == resizes);
         pane.MoveCursor({header.x + 5, header.y});
-        CHECK(ToolTipText() == "no tooltip");
-        pane.MoveCursor(pane.At('B'));
+        CHECK(ToolTipText() == std::string(withheld ? "no tooltip" : "Group"));
+        pane.MoveCursor(pane.At(elsewhere));
         pane.MoveCursor(header);
         CHECK(ToolTipText() == "Group");
     }
 }
 
-TEST_CASE("a header's tooltip returns however the pointer left, and stays away only on a click") {
+TEST_CASE("a header's tooltip returns however the pointer left, and stays away only where it was") {
     SUBCASE("dragged out of the pane and back") {
         FilledPane pane("Aab Bc");
         Set(pane.Group('A'), {{L"ToolTipText", L"Group"}});
@@ -487,6 +514,22 @@ TEST_CASE("a header's tooltip returns however the pointer left, and stays away o
         const POINT button = pane.CloseButtonOf('A');
         pane.Click(button);
         pane.MoveCursor({button.x - 5, button.y});
+        CHECK(ToolTipText() == "Bee");
+    }
+    SUBCASE("a fold brought another header under the pointer") {
+        FilledPane pane("Aab Bc");
+        Set(pane.Group('B'), {{L"ToolTipText", L"Bee"}});
+        const auto setA = [&](eExpandedState state) {
+            Set(pane.Group('A'), {{L"ExpandableState", state}});
+        };
+        setA(eSDCollapsed);
+        const POINT header = pane.At('B');
+        setA(eSDExpanded);
+        pane.MoveCursor(header);
+        REQUIRE(pane.Hot() != "B");
+        setA(eSDCollapsed);
+        REQUIRE(pane.Hot() == "B");
+        pane.MoveCursor({header.x + 5, header.y});
         CHECK(ToolTipText() == "Bee");
     }
 }
