@@ -84,6 +84,11 @@ constexpr VARIANT_BOOL ToVariantBool(bool value) {
     return value ? VARIANT_TRUE : VARIANT_FALSE;
 }
 
+// A by-reference value whose pointer is null: what a caller or a container may give for nothing.
+inline bool IsNullReference(const VARIANT& value) {
+    return (value.vt & VT_BYREF) && !value.byref;
+}
+
 // A VARIANT that clears itself. It adds no data, so an array of them is an array of VARIANTs.
 class Variant : public VARIANT {
 public:

@@ -139,8 +139,8 @@ HRESULT Convert(const VARIANT* given, const Parameter& parameter, Variant& conve
 HRESULT Adapt(const VARIANT* given, const Parameter& parameter, Variant& storage, VARIANT& passed) {
     const bool byReference = parameter.pointers > 0;
     // An object is always asked for its interface, since the variant does not say which it holds.
-    if (byReference && given && given->vt == (VT_BYREF | parameter.type) && given->byref &&
-        parameter.type != VT_DISPATCH) {
+    if (byReference && given && given->vt == (VT_BYREF | parameter.type) &&
+        !IsNullReference(*given) && parameter.type != VT_DISPATCH) {
         passed = *given;
         return S_OK;
     }

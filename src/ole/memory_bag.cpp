@@ -35,6 +35,8 @@ HRESULT MemoryBag::Read(LPCOLESTR key, VARIANT* value, IErrorLog*) noexcept {
 HRESULT MemoryBag::Write(LPCOLESTR key, VARIANT* value) noexcept {
     if (!key || !value) return E_POINTER;
     return Guarded([&] {
+        // A missing value, such as a container's reference to nothing, is nothing to keep.
+        if (IsMissing(value)) return E_INVALIDARG;
         Variant copy;
         const HRESULT result = VariantCopyInd(&copy, value);
         if (SUCCEEDED(result)) Set(key, std::move(copy));

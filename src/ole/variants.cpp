@@ -39,7 +39,7 @@ Variant MissingArgument() {
 
 bool IsMissing(const VARIANT* value) {
     value = Innermost(value);
-    if (!value || ((value->vt & VT_BYREF) && !value->byref)) return true;
+    if (!value || IsNullReference(*value)) return true;
     if (value->vt == (VT_BYREF | VT_ERROR)) return *value->pscode == DISP_E_PARAMNOTFOUND;
     return value->vt == VT_ERROR && value->scode == DISP_E_PARAMNOTFOUND;
 }

@@ -234,26 +234,30 @@ TEST_CASE("a click on a header opens and shuts the group with its controls, unle
     CHECK(pane.TakeActions().back() == "HeaderClick(A)");
 }
 
-TEST_CASE("the close button hides its group and leaves no gap, unless cancelled") {
+TEST_CASE("the close button hides its group and leaves no gap, unless cancelled or right-clicked") {
+    using enum Button;
     const Log toggled{"HeaderClosing(A, False)", "HeaderClosed(A)",
                       "HeaderExpanding(A, False, False)", "HeaderClick(A)"};
     const struct {
         const char* content;
+        Button button;
         const wchar_t* cancelled;
         Log events;
     } cases[] = {
-        {"A*ab# Bc", L"", toggled},
-        {"A*ab# Bc", L"HeaderExpanding", toggled},
-        {"A*!ab# Bc", L"", {"HeaderClosing(A, False)", "HeaderClosed(A)", "HeaderClick(A)"}},
-        {"A*ab# Bc", L"HeaderClosing", {"HeaderClosing(A, False)"}},
+        {"A*ab# Bc", Left, L"", toggled},
+        {"A*ab# Bc", Left, L"HeaderExpanding", toggled},
+        {"A*!ab# Bc", Left, L"", {"HeaderClosing(A, False)", "HeaderClosed(A)", "HeaderClick(A)"}},
+        {"A*ab# Bc", Left, L"HeaderClosing", {"HeaderClosing(A, False)"}},
+        {"A*ab# Bc", Right, L"", {"HeaderRightClick(A)"}},
     };
-    for (const auto& [content, cancelled, events] : cases) {
-        INFO(std::string(content), " cancelling ", ToAnsi(cancelled));
+    for (const auto& [content, button, cancelled, events] : cases) {
+        INFO(std::string(content), std::string(button == Right ? " right-clicked" : ""),
+             " cancelling ", ToAnsi(cancelled));
         FilledPane pane(content);
         const int first = pane.At('A').y;
         const bool closes = events.size() > 1;
         CancelEvery(pane, cancelled);
-        pane.Click(pane.CloseButtonOf('A'));
+        pane.Click(pane.CloseButtonOf('A'), button);
         CHECK(pane.TakeActions() == events);
         CHECK(!Get(&pane.Group('A'), &_Expando::get_Visible) == closes);
         CHECK(!IsWindowVisible(FindWindowExW(pane.Window(), nullptr, L"EDIT", nullptr)) == closes);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "filled_pane.h"
 #include "infra/text.h"
 #include "ole/fonts.h"
@@ -36,6 +38,26 @@ Log SavedValues(_Sidedeck& control) {
     }
     return values;
 }
+
+// A container's bag that answers some keys with a reference to nothing, whatever type is asked for.
+class NullReferenceBag final : public ComObject<IPropertyBag> {
+public:
+    NullReferenceBag(IPropertyBag& saved, std::map<std::wstring, VARTYPE> nulled)
+        : m_saved(&saved), m_nulled(std::move(nulled)) {}
+
+    STDMETHODIMP Read(LPCOLESTR key, VARIANT* value, IErrorLog* log) noexcept override {
+        const auto found = m_nulled.find(key);
+        if (found == m_nulled.end()) return m_saved->Read(key, value, log);
+        value->vt = VT_BYREF | found->second;
+        value->byref = nullptr;
+        return S_OK;
+    }
+    STDMETHODIMP Write(LPCOLESTR, VARIANT*) noexcept override { return E_NOTIMPL; }
+
+private:
+    ComPtr<IPropertyBag> m_saved;
+    std::map<std::wstring, VARTYPE> m_nulled;
+};
 
 FontDescription FontOf(_Sidedeck& control) {
     return ReadFont(Get(&control, &_Sidedeck::get_Font).get()).value();
@@ -179,6 +201,31 @@ TEST_CASE("a saved value of the wrong type leaves the default") {
         }
         FilledPane pane("Aa", {.bag = ComPtr<IPropertyBag>(bag.get())}, nullptr);
         CHECK(SavedValues(*pane) == Log{});
+    }
+}
+
+TEST_CASE("a value that the container gives as a reference to nothing is read as missing") {
+    TestPane pane({{L"Margin", 5}, {L"ExpandGlyphKey", L"more"}, {L"ShowFocusCue", false}});
+    REQUIRE(LoadIcon(*pane, L"star", 0xFF00FF00));
+    const auto saved = SaveToBag(*pane);
+    const std::map<std::wstring, VARTYPE> nulled{{L"IconBytesJ0K4_1", VT_ARRAY | VT_UI1},
+                                                 {L"Margin", VT_I4},
+                                                 {L"ExpandGlyphKey", VT_BSTR},
+                                                 {L"ShowFocusCue", VT_VARIANT}};
+    const auto pruned = MakeCom<MemoryBag>();
+    for (const auto& [key, value] : saved->Entries()) {
+        if (!nulled.contains(key)) pruned->Set(key, value);
+    }
+    REQUIRE(pruned->Entries().size() + nulled.size() == saved->Entries().size());
+
+    const Log missing =
+        SavedValues(*TestPane({.bag = ComPtr<IPropertyBag>(pruned.get())}, nullptr));
+    for (const bool siteFirst : {true, false}) {
+        CAPTURE(siteFirst);
+        const auto bag = MakeCom<NullReferenceBag>(*saved, nulled);
+        const TestPane loaded({.bag = ComPtr<IPropertyBag>(bag.get()), .siteFirst = siteFirst},
+                              nullptr);
+        CHECK(SavedValues(*loaded) == missing);
     }
 }
 
