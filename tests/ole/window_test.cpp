@@ -70,7 +70,7 @@ TEST_CASE_FIXTURE(ProbeOnForm, "a clipped control keeps its size") {
 TEST_CASE_FIXTURE(ProbeOnForm, "the mouse and the keys reach the control, past the form's own") {
     Embed();
     form.AddChild(L"BUTTON", L"OK", RectAt(300, 0, 50, 20), WS_TABSTOP | BS_DEFPUSHBUTTON);
-    form.Show();
+    REQUIRE(ShowWithKeyboard(form));
     probe->TakeCalls();
 
     MoveCursor(probe->hWnd(), {7, 8});

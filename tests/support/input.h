@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace sidedeck::host {
+class Form;
+}
+
 namespace sidedeck::test {
 
 // Handles messages until the condition holds. False when it has not after a long wait.
@@ -24,5 +28,10 @@ void TurnWheel(int notches);
 
 // Presses and releases a key, while another such as VK_SHIFT or VK_MENU is held.
 void TypeKey(BYTE key, BYTE held = 0);
+
+// Shows the form, and returns once the keys that we send can reach it as a user's would. False when
+// the window system has not given it the keyboard after a long wait. A form that is on the screen
+// already is only brought to the front.
+[[nodiscard]] bool ShowWithKeyboard(host::Form& form);
 
 }  // namespace sidedeck::test

@@ -16,8 +16,7 @@ TestPane::TestPane(host::SiteOptions options, host::Form* form)
       m_form(form ? *form : *m_ownForm) {
     MoveCursorAway();
     m_site = m_form.AddControl(std::move(options));
-    m_form.Show();
-    host::PumpMessages();
+    REQUIRE(ShowWithKeyboard(m_form));
 
     m_eventConnection = host::ListenToEvents(**this, [this](const host::Event& event) {
         m_events.push_back(ToAnsi(event.Text(), CP_UTF8));
