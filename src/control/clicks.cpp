@@ -57,7 +57,7 @@ bool Clicks::Close(const GroupRef& group, ComPtr<IDispatch>& expando) {
         m_events.HeaderClosed(expando);
     }
     // Finds what the groups below brought under the pointer, and tells of it now.
-    m_pane.Resize();
+    m_pane.ResizeAfterClose();
     return true;
 }
 

@@ -106,23 +106,27 @@ void Pointer::MouseMove(POINT at) {
     if (at.x < 0 || at.y < 0 || at.x > client.right || at.y > client.bottom) return MoveOutside();
 
     const Hit hit = UnderCursor();
-    m_lHotHeaderID = hit.IsHeader() ? hit.group->ID : 0;
-    // A move over empty space also brings out properties that wait for the next repaint.
-    if (Mark(hit) || !hit) m_pane.Repaint();
-    Hover(hit);
+    const bool again = IsHot(hit);
+    NoteMoveOnto(hit);
+    // A move onto anything new, or over empty space, also brings out properties that wait for the
+    // next repaint.
+    if (Mark(hit) || !again) m_pane.Repaint();
+    Hover(hit, again);
     OnMouseOver(hit);
 }
 
-void Pointer::Recheck() {
+void Pointer::Recheck(Move move) {
     const Hit hit = UnderRestingCursor();
+    const bool again = IsHot(hit);
+    if (move == Move::Counted) NoteMoveOnto(hit);
     if (Mark(hit)) m_pane.Repaint();
-    Hover(hit);
+    Hover(hit, again);
     // A MouseOver handler that changes what is under the pointer would be called without end.
     if (!m_raisingMouseOver) OnMouseOver(hit);
 }
 
 void Pointer::OnLeave() {
-    m_tipWithheldFor = 0;
+    ForgetHot();
     if (m_tracking.OnLeave() && Mark({})) m_pane.Repaint();
 }
 
@@ -132,22 +136,33 @@ bool Pointer::FollowContent() {
     const bool pressed = same && MarksOf(hit).pressed;
     if (same && MarksOf(hit) == WantedMarks(hit, pressed)) return false;
     Mark(hit, pressed);
-    if (!same) Hover(hit);
+    if (!same) Hover(hit, IsHot(hit));
     return true;
 }
 
+// Moves that stay on the element that the pointer was moved onto leave the tooltip alone, so it
+// stays away until the pointer has left that element.
 void Pointer::TakeToolTipAway() {
     SetToolTip({}, {});
-    // A header's tooltip would come straight back at the next move. A header that the pane moved
-    // under the pointer is new to it, and shows its tooltip at the next move as any element does.
-    // A closeable header's goes on following the pointer on and off its close button, which has a
-    // tooltip of its own.
-    const Hit hit = UnderRestingCursor();
-    const bool withheld =
-        hit.IsHeader() && hit.group->ID == m_lHotHeaderID && !hit.group->Closeable;
-    m_tipWithheldFor = withheld ? m_lHotHeaderID : 0;
-    // A pane that is not told of the pointer leaving learns of it from the poll.
-    if (withheld) m_tmr.SetInterval(kLeavePollInterval);
+    // A pane that is not told of the pointer leaving, or of a window coming over it, learns of it
+    // from the poll.
+    if (m_lHotHeaderID || m_lHotItemID) m_tmr.SetInterval(kLeavePollInterval);
+}
+
+// A closeable header is never taken as hot: its tooltip follows the pointer on and off its close
+// button, which has a tooltip of its own.
+bool Pointer::IsHot(const Hit& hit) const {
+    if (hit.item) return hit.item->ID == m_lHotItemID;
+    return hit.IsHeader() && hit.group->ID == m_lHotHeaderID && !hit.group->Closeable;
+}
+
+void Pointer::NoteMoveOnto(const Hit& hit) {
+    m_lHotHeaderID = hit.IsHeader() ? hit.group->ID : 0;
+    m_lHotItemID = hit.item ? hit.item->ID : 0;
+}
+
+void Pointer::ForgetHot() {
+    NoteMoveOnto({});
 }
 
 bool Pointer::TakesPresses() const {
@@ -175,31 +190,28 @@ bool Pointer::Mark(Hit hit, bool pressed) {
     return changed;
 }
 
+// A drag out of the pane takes the pointer off what it was moved onto, unless it is still there.
 void Pointer::MoveOutside() {
     const Hit under = UnderCursor();
-    WithholdsToolTipOf(under);
+    if (!IsHot(under)) ForgetHot();
     if (m_marked.item || m_marked != under) Mark({});
     m_pane.Repaint();
 }
 
-// Forgets the withheld tooltip once the pointer is elsewhere.
-bool Pointer::WithholdsToolTipOf(const Hit& hit) {
-    if (hit.IsHeader() && hit.group->ID == m_tipWithheldFor) return true;
-    m_tipWithheldFor = 0;
-    return false;
-}
-
-void Pointer::Hover(const Hit& hit) {
+// On the element that it was moved onto already, the pointer keeps its tooltip and its shape.
+void Pointer::Hover(const Hit& hit, bool again) {
     if (!m_layout.IsRunning()) return;
     m_tracking.Arm();
     const bool clickable = hit.item || (hit.group && hit.group->Expandable);
-    m_control.SetMousePointer(clickable ? MousePointer::Custom : MousePointer::Default);
+    if (!again || hit.item) {
+        m_control.SetMousePointer(clickable ? MousePointer::Custom : MousePointer::Default);
+    }
 
     const auto [text, title] = TipOf(hit);
     if (!hit) m_tmr.SetInterval(0);
-    // The poll also tells when the pointer leaves a header whose tooltip is withheld.
+    // The poll also tells when the pointer leaves an element whose tooltip was taken away.
     if (!text.empty()) m_tmr.SetInterval(kLeavePollInterval);
-    if (!WithholdsToolTipOf(hit)) SetToolTip(text, title);
+    if (!again) SetToolTip(text, title);
 }
 
 // A new window for each text, so that a tip that is showing does not stay where it was.
@@ -231,11 +243,11 @@ void Pointer::OnMouseOver(const Hit& hit) {
 
 void Pointer::OnLeaveTick() {
     const auto alive = m_control.KeepAlive();
-    // A window over the pane takes the pointer off the header as well.
-    if (!IsUnderCursor(m_control.hWnd())) m_tipWithheldFor = 0;
+    // A window over the pane takes the pointer off what it was moved onto as well.
+    if (!IsUnderCursor(m_control.hWnd())) ForgetHot();
     if (CursorIn(m_control.hWnd())) return;
     m_tmr.SetInterval(0);
-    m_tipWithheldFor = 0;
+    ForgetHot();
     if (Mark({})) m_pane.Repaint();
 }
 

@@ -29,13 +29,16 @@ public:
     void OnLeave();
     void OnCaptureChanged() { MoveOutside(); }
 
-    // For when the pane has changed under a pointer that stands still.
-    void Recheck();
+    // Whether a re-check counts as a move of the pointer onto what it finds.
+    enum class Move { Counted, NotCounted };
+    // For when the pane has changed under a pointer that stands still. It counts as a move onto
+    // what is there now, unless the change is one whose own movement is still to come.
+    void Recheck(Move move = Move::Counted);
     // Marks what is under the pointer now, if another element has come there or the mark was
     // cleared, with no event. True when that calls for a repaint.
     bool FollowContent();
     void SetToolTip(const std::wstring& text, const std::wstring& title);
-    // For when a group starts to move. The header that the pointer was moved onto keeps no tooltip
+    // For when a group starts to move. The element that the pointer was moved onto keeps no tooltip
     // while the pointer stays on it, whichever group moves.
     void TakeToolTipAway();
 
@@ -44,9 +47,12 @@ private:
     Hit UnderCursor() const;
     Hit UnderRestingCursor() const;
     bool Mark(Hit hit, bool pressed = false);
-    bool WithholdsToolTipOf(const Hit& hit);
+    // Whether `hit` is the element that the pointer was last moved onto.
+    bool IsHot(const Hit& hit) const;
+    void NoteMoveOnto(const Hit& hit);
+    void ForgetHot();
     void MoveOutside();
-    void Hover(const Hit& hit);
+    void Hover(const Hit& hit, bool again);
     void OnMouseOver(const Hit& hit);
     void OnLeaveTick();
 
@@ -59,11 +65,11 @@ private:
     SoundCues& m_sounds;
 
     Hit m_marked;  // The one header or link that may be hot or pressed.
-    // The header that the last move of the pointer went onto, 0 after a move onto anything else.
-    // Unlike the mark, it does not follow what the pane moves under a resting pointer.
+    // The header or the link that the last move of the pointer went onto, 0 after a move onto
+    // anything else or once the pointer has left the pane. Unlike the mark, they do not follow what
+    // the pane moves under a resting pointer.
     GroupID m_lHotHeaderID = 0;
-    // The header whose tooltip a movement took away, 0 once the pointer has left it.
-    GroupID m_tipWithheldFor = 0;
+    ItemID m_lHotItemID = 0;
     std::pair<GroupID, ItemID> m_lastOver;
     bool m_raisingMouseOver = false;
     bool m_lMouseDownPassed = false;

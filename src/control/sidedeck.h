@@ -122,6 +122,7 @@ private:
     void RecalcLayout() override;
     void Repaint() override;
     void Resize() override;
+    void ResizeAfterClose() override;
     void ApplyTaskItemIconSize() override;
     void RebuildThemeBitmaps() override;
     void AcceleratorsChanged() override;

@@ -538,6 +538,65 @@ TEST_CASE("a header's tooltip returns however the pointer left, and stays away o
     }
 }
 
+TEST_CASE("what the pointer was moved onto keeps its tooltip and shape until the pointer leaves") {
+    FilledPane pane("Aab Bc");
+    Set(pane.Group('A'), {{L"ToolTipText", L"Group"}});
+    Set(pane.Group('B'), {{L"ToolTipText", L"Bee"}});
+    Set(pane.Item('a'), {{L"ToolTipText", L"Link"}});
+    const auto foldB = [&] { Set(pane.Group('B'), {{L"ExpandableState", eSDCollapsed}}); };
+    const auto nudge = [&](char key) { pane.MoveCursor({pane.At(key).x + 5, pane.At(key).y}); };
+    SUBCASE("a link whose tooltip a movement took away") {
+        pane.Hover('a');
+        REQUIRE(ToolTipText() == "Link");
+        foldB();
+        nudge('a');
+        CHECK(ToolTipText() == "no tooltip");
+        pane.Hover('b');
+        pane.Hover('a');
+        CHECK(ToolTipText() == "Link");
+    }
+    SUBCASE("a text that the host changed meanwhile") {
+        pane.Hover('a');
+        Set(pane.Item('a'), {{L"ToolTipText", L"New"}});
+        nudge('a');
+        CHECK(ToolTipText() == "Link");
+        pane.Hover('b');
+        pane.Hover('a');
+        CHECK(ToolTipText() == "New");
+    }
+    SUBCASE("a header that a layout brought under the resting pointer") {
+        const auto showLinks = [&](bool visible) {
+            for (const char key : {'a', 'b'}) Set(pane.Item(key), {{L"Visible", visible}});
+        };
+        showLinks(false);
+        const POINT header = pane.At('B');
+        showLinks(true);
+        pane.MoveCursor(header);
+        showLinks(false);
+        REQUIRE(ToolTipText() == "Bee");
+        foldB();
+        pane.MoveCursor({header.x + 5, header.y});
+        CHECK(ToolTipText() == "no tooltip");
+    }
+    SUBCASE("a header made closeable after the movement") {
+        pane.Hover('A');
+        foldB();
+        Set(pane.Group('A'), {{L"Closeable", true}});
+        pane.MoveCursor(pane.CloseButtonOf('A'));
+        CHECK(ToolTipText() == "Close this Group");
+    }
+}
+
+// A closeable header is never taken as hot, so each move over it repaints as well.
+TEST_CASE("a move over a closeable header brings out a colour that waits for the next repaint") {
+    FilledPane pane("A*ab");
+    pane.Hover('A');
+    REQUIRE(pane.Hot() == "A");
+    Set(pane.Group('A'), {{L"ForeColorHover", static_cast<long>(RGB(251, 3, 'Z'))}});
+    pane.MoveCursor({pane.At('A').x + 5, pane.At('A').y});
+    CHECK(pane.Hot() == "Z");
+}
+
 TEST_CASE("the wheel scrolls, and hits follow the scrolled content") {
     FilledPane pane(kLongContent);
     const POINT point = pane.At('b');

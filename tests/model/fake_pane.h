@@ -52,6 +52,7 @@ public:
     void PositionHostedControls() override { Note("PlaceControls"); }
     void Repaint() override { Note("Repaint"); }
     void Resize() override { Note("Resize"); }
+    void ResizeAfterClose() override { Note("Resize"); }
     // The control measures every item again here, as a new item is added.
     void ApplyTaskItemIconSize() override {
         for (const GroupRef& group : m_store.Groups()) Measure(*group);
