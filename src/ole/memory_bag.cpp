@@ -37,10 +37,10 @@ HRESULT MemoryBag::Write(LPCOLESTR key, VARIANT* value) noexcept {
     return Guarded([&] {
         // A missing value, such as a container's reference to nothing, is nothing to keep.
         if (IsMissing(value)) return E_INVALIDARG;
-        Variant copy;
-        const HRESULT result = VariantCopyInd(&copy, value);
-        if (SUCCEEDED(result)) Set(key, std::move(copy));
-        return result;
+        // Through references to references too, which the system's copy refuses, so that what is
+        // kept is what a reader of the same value would see.
+        Set(key, ValueOf(value));
+        return S_OK;
     });
 }
 

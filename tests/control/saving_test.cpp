@@ -59,6 +59,31 @@ private:
     std::map<std::wstring, VARTYPE> m_nulled;
 };
 
+// A container's bag that gives some keys as a reference to a reference to their saved value.
+class TwiceReferencedBag final : public ComObject<IPropertyBag> {
+public:
+    TwiceReferencedBag(MemoryBag& saved, const std::vector<std::wstring>& keys) : m_saved(&saved) {
+        for (const std::wstring& key : keys) m_references[key].vt = VT_EMPTY;
+    }
+
+    STDMETHODIMP Read(LPCOLESTR key, VARIANT* value, IErrorLog* log) noexcept override {
+        const auto found = m_references.find(key);
+        const Variant* saved = m_saved->Find(key);
+        if (found == m_references.end() || !saved) return m_saved->Read(key, value, log);
+        found->second.vt = VT_BYREF | VT_VARIANT;
+        found->second.pvarVal = const_cast<Variant*>(saved);
+        value->vt = VT_BYREF | VT_VARIANT;
+        value->pvarVal = &found->second;
+        return S_OK;
+    }
+    STDMETHODIMP Write(LPCOLESTR, VARIANT*) noexcept override { return E_NOTIMPL; }
+
+private:
+    ComPtr<MemoryBag> m_saved;
+    // The middle references, which must outlive the value given.
+    std::map<std::wstring, VARIANT> m_references;
+};
+
 FontDescription FontOf(_Sidedeck& control) {
     return ReadFont(Get(&control, &_Sidedeck::get_Font).get()).value();
 }
@@ -226,6 +251,20 @@ TEST_CASE("a value that the container gives as a reference to nothing is read as
         const TestPane loaded({.bag = ComPtr<IPropertyBag>(bag.get()), .siteFirst = siteFirst},
                               nullptr);
         CHECK(SavedValues(*loaded) == missing);
+    }
+}
+
+TEST_CASE("a value that the container gives as a reference to a reference is kept") {
+    TestPane pane({{L"Margin", 7}});
+    const auto saved = SaveToBag(*pane);
+    const Log expected = SavedValues(*pane);
+    REQUIRE(std::ranges::find(expected, "Margin=7") != expected.end());
+    for (const bool siteFirst : {true, false}) {
+        CAPTURE(siteFirst);
+        const auto bag = MakeCom<TwiceReferencedBag>(*saved, std::vector<std::wstring>{L"Margin"});
+        const TestPane loaded({.bag = ComPtr<IPropertyBag>(bag.get()), .siteFirst = siteFirst},
+                              nullptr);
+        CHECK(SavedValues(*loaded) == expected);
     }
 }
 

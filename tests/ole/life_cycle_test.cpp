@@ -93,6 +93,11 @@ TEST_CASE_FIXTURE(ProbeOnForm, "a control is terminated once, and is harmless af
         AddChildThatTakesIn(form.Window(), window);
         DestroyWindow(form.Window());
     }
+    SUBCASE("when the host destroys the window that holds it out of place") {
+        REQUIRE(As<IOleInPlaceObject>()->InPlaceDeactivate() == S_OK);
+        calls->clear();
+        DestroyWindow(GetParent(window));
+    }
     CHECK(*calls == Log{"Terminate"});
     CHECK_FALSE(IsWindow(window));
     HWND handed = nullptr;
@@ -110,6 +115,34 @@ TEST_CASE_FIXTURE(ProbeOnForm, "a control is terminated once, and is harmless af
     site->Close();
     probe = nullptr;
     CHECK(*calls == Log{"Terminate", "Gone"});
+}
+
+TEST_CASE("controls can still be parked after the host destroys the window that parks them") {
+    // This one keeps the parking window in use while it is destroyed.
+    ProbeOnForm placed;
+    placed.Embed();
+    ProbeOnForm parked;
+    parked.Embed({.activate = false});
+    const auto calls = parked.probe->calls;
+    calls->clear();
+    DestroyWindow(GetParent(parked.probe->hWnd()));
+    CHECK(*calls == Log{"Terminate"});
+    HWND handed = nullptr;
+    CHECK(parked.As<IOleWindow>()->GetWindow(&handed) == E_FAIL);
+
+    ProbeOnForm later;
+    later.Embed();
+    for (const ProbeOnForm* hosted : {&later, &placed}) {
+        const HWND window = hosted->probe->hWnd();
+        REQUIRE(IsWindow(window));
+        CHECK(hosted->As<IOleInPlaceObject>()->InPlaceDeactivate() == S_OK);
+        CHECK(IsWindow(window));
+        CHECK(GetParent(window) != hosted->form.Window());
+    }
+    // Both are in the one new parking window.
+    const HWND parking = GetParent(later.probe->hWnd());
+    CHECK(IsWindow(parking));
+    CHECK(GetParent(placed.probe->hWnd()) == parking);
 }
 
 TEST_CASE("controls leave no lock and no GDI object behind, with or without a container") {

@@ -1,5 +1,7 @@
 #include "ole/parts/control_window.h"
 
+#include <commctrl.h>
+
 #include <tuple>
 
 #include "infra/geometry.h"
@@ -7,17 +9,47 @@
 #include "ole/parts/control_parts.h"
 
 namespace sidedeck {
+
+// A host may destroy it, for instance with every window of its thread, and it is then no longer
+// ours to destroy. The system ends the controls parked in it, as it does any child window.
+class ParkingWindow {
+public:
+    ParkingWindow()
+        : m_window(CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                   nullptr, nullptr, nullptr)) {
+        if (m_window) {
+            SetWindowSubclass(m_window, NoteDestruction, 0, reinterpret_cast<DWORD_PTR>(this));
+        }
+    }
+    ParkingWindow(const ParkingWindow&) = delete;
+    ParkingWindow& operator=(const ParkingWindow&) = delete;
+    ~ParkingWindow() {
+        if (m_window) DestroyWindow(m_window);
+    }
+
+    // Null from the moment its destruction begins.
+    HWND get() const { return m_window; }
+
+private:
+    static LRESULT CALLBACK NoteDestruction(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR id, DWORD_PTR self) noexcept {
+        if (message == WM_DESTROY) {
+            reinterpret_cast<ParkingWindow*>(self)->m_window = nullptr;
+            RemoveWindowSubclass(window, NoteDestruction, id);
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND m_window;
+};
+
 namespace {
 
-// One for all controls of a thread, for as long as there are any.
-std::shared_ptr<UniqueWindow> ParkingWindow() {
-    auto& ofThread = PerThread<std::weak_ptr<UniqueWindow>>();
+// One for all controls of a thread, for as long as there are any, and made again if destroyed.
+std::shared_ptr<ParkingWindow> ThreadParkingWindow() {
+    auto& ofThread = PerThread<std::weak_ptr<ParkingWindow>>();
     auto parking = ofThread.lock();
-    if (!parking) {
-        ofThread = parking = std::make_shared<UniqueWindow>(
-            CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                            nullptr, nullptr));
-    }
+    if (!parking || !parking->get()) ofThread = parking = std::make_shared<ParkingWindow>();
     return parking;
 }
 
@@ -29,7 +61,7 @@ ControlWindow::ControlWindow(ControlParts& parts)
       m_size(parts.description.initialSize) {}
 
 void ControlWindow::Create() {
-    m_parking = ParkingWindow();
+    m_parking = ThreadParkingWindow();
     m_window.Create(m_parking->get(), RectAt(0, 0, m_size.cx, m_size.cy),
                     WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP, WS_EX_NOPARENTNOTIFY);
 }
@@ -59,7 +91,10 @@ void ControlWindow::MoveInto(HWND container) {
 
 void ControlWindow::Park() {
     Hide();
-    if (Handle() && !m_window.IsBeingDestroyed()) SetParent(Handle(), m_parking->get());
+    if (!Handle() || m_window.IsBeingDestroyed()) return;
+    // The one that the window was made in may have been destroyed since.
+    m_parking = ThreadParkingWindow();
+    SetParent(Handle(), m_parking->get());
 }
 
 void ControlWindow::Resize(SIZE size) {

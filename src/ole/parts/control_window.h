@@ -8,6 +8,7 @@
 namespace sidedeck {
 
 struct ControlParts;
+class ParkingWindow;
 
 // The control's one window and the surface that it shows. While no container displays it, the
 // window is parked in a hidden one.
@@ -43,7 +44,7 @@ private:
     void NoteSize();
 
     ControlParts& m_parts;
-    std::shared_ptr<UniqueWindow> m_parking;
+    std::shared_ptr<ParkingWindow> m_parking;
     Window m_window;
     Surface m_surface;
     SIZE m_size;
