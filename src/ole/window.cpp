@@ -9,37 +9,33 @@ namespace sidedeck {
 namespace {
 
 constexpr char kClassName[] = "SidedeckWindow";
-// In the class's extra bytes, because hosts help themselves to GWLP_USERDATA.
-constexpr int kObjectSlot = 0;
-
-// A class outlives the library that registered it, unless it is removed.
-class WindowClass {
-public:
-    explicit WindowClass(WNDPROC procedure) {
-        WNDCLASSA description{};
-        description.style = CS_DBLCLKS;
-        description.lpfnWndProc = procedure;
-        description.cbWndExtra = sizeof(LONG_PTR);
-        description.hInstance = ThisModule();
-        description.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        description.lpszClassName = kClassName;
-        RegisterClassA(&description);
-    }
-    WindowClass(const WindowClass&) = delete;
-    WindowClass& operator=(const WindowClass&) = delete;
-    ~WindowClass() { UnregisterClassA(kClassName, ThisModule()); }
-};
 
 }  // namespace
 
+WindowClass::WindowClass(const char* name, WNDPROC procedure) : m_name(name) {
+    WNDCLASSA description{};
+    description.style = CS_DBLCLKS;
+    description.lpfnWndProc = procedure;
+    description.cbWndExtra = sizeof(LONG_PTR);
+    description.hInstance = ThisModule();
+    description.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    description.lpszClassName = name;
+    RegisterClassA(&description);
+}
+
+WindowClass::~WindowClass() {
+    UnregisterClassA(m_name, ThisModule());
+}
+
 bool Window::Create(HWND parent, const RECT& area, DWORD style, DWORD extendedStyle) {
-    static const WindowClass registered(Procedure);
+    static const WindowClass registered(kClassName, Procedure);
     m_beingDestroyed = false;
     m_window =
         CreateWindowExA(extendedStyle, kClassName, "", WS_CHILD | style, area.left, area.top,
                         WidthOf(area), HeightOf(area), parent, nullptr, ThisModule(), nullptr);
-    if (m_window) SetWindowLongPtrA(m_window, kObjectSlot, reinterpret_cast<LONG_PTR>(this));
+    if (m_window)
+        SetWindowLongPtrA(m_window, WindowClass::kObjectSlot, reinterpret_cast<LONG_PTR>(this));
     return m_window != nullptr;
 }
 
@@ -49,12 +45,12 @@ void Window::Destroy() {
 }
 
 HWND Window::Detach() {
-    if (m_window) SetWindowLongPtrA(m_window, kObjectSlot, 0);
+    if (m_window) SetWindowLongPtrA(m_window, WindowClass::kObjectSlot, 0);
     return std::exchange(m_window, nullptr);
 }
 
 LRESULT Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrA(window, kObjectSlot));
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrA(window, WindowClass::kObjectSlot));
     if (!self) return DefWindowProcA(window, message, wParam, lParam);
 
     const ComPtr<IUnknown> alive(&self->m_owner);

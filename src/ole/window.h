@@ -7,6 +7,22 @@
 
 namespace sidedeck {
 
+// A window class of this library, which has one pointer's room for its window's object, in the
+// class's extra bytes, since hosts help themselves to GWLP_USERDATA. A class outlives the library
+// that registered it, unless it is removed.
+class WindowClass {
+public:
+    static constexpr int kObjectSlot = 0;
+
+    WindowClass(const char* name, WNDPROC procedure);
+    WindowClass(const WindowClass&) = delete;
+    WindowClass& operator=(const WindowClass&) = delete;
+    ~WindowClass();
+
+private:
+    const char* m_name;
+};
+
 // A child window that belongs to a COM object, and holds that object while a message is handled.
 class Window {
 public:

@@ -1,10 +1,9 @@
 #include "ole/parts/control_window.h"
 
-#include <commctrl.h>
-
 #include <tuple>
 
 #include "infra/geometry.h"
+#include "infra/module.h"
 #include "infra/thread_data.h"
 #include "ole/parts/control_parts.h"
 
@@ -14,33 +13,38 @@ namespace sidedeck {
 // ours to destroy. The system ends the controls parked in it, as it does any child window.
 class ParkingWindow {
 public:
-    ParkingWindow()
-        : m_window(CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                   nullptr, nullptr, nullptr)) {
-        if (m_window) {
-            SetWindowSubclass(m_window, NoteDestruction, 0, reinterpret_cast<DWORD_PTR>(this));
-        }
+    ParkingWindow() {
+        static const WindowClass registered(kParkingClass, NoteDestruction);
+        m_window = CreateWindowExA(WS_EX_TOOLWINDOW, kParkingClass, "", WS_POPUP, 0, 0, 0, 0,
+                                   nullptr, nullptr, ThisModule(), nullptr);
+        if (m_window) SetWindowLongPtrA(m_window, kSelf, reinterpret_cast<LONG_PTR>(this));
     }
     ParkingWindow(const ParkingWindow&) = delete;
     ParkingWindow& operator=(const ParkingWindow&) = delete;
     ~ParkingWindow() {
-        if (m_window) DestroyWindow(m_window);
+        if (!m_window) return;
+        SetWindowLongPtrA(m_window, kSelf, 0);
+        DestroyWindow(m_window);
     }
 
     // Null from the moment its destruction begins.
     HWND get() const { return m_window; }
 
 private:
-    static LRESULT CALLBACK NoteDestruction(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR id, DWORD_PTR self) noexcept {
+    static constexpr char kParkingClass[] = "SidedeckParking";
+    static constexpr int kSelf = WindowClass::kObjectSlot;
+
+    static LRESULT CALLBACK NoteDestruction(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) noexcept {
         if (message == WM_DESTROY) {
-            reinterpret_cast<ParkingWindow*>(self)->m_window = nullptr;
-            RemoveWindowSubclass(window, NoteDestruction, id);
+            auto* self = reinterpret_cast<ParkingWindow*>(GetWindowLongPtrA(window, kSelf));
+            if (self) self->m_window = nullptr;
+            SetWindowLongPtrA(window, kSelf, 0);
         }
-        return DefSubclassProc(window, message, wParam, lParam);
+        return DefWindowProcA(window, message, wParam, lParam);
     }
 
-    HWND m_window;
+    HWND m_window = nullptr;
 };
 
 namespace {
