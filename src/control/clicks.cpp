@@ -47,6 +47,8 @@ void Clicks::FocusItem(ItemID item) {
 // False when the host keeps the group.
 bool Clicks::Close(const GroupRef& group, ComPtr<IDispatch>& expando) {
     if (!m_events.HeaderClosing(expando)) return false;
+    // The close's own movement is still to come, and only after it would the pane be laid out.
+    const auto notMoved = m_pane.HoldPointerMoves();
     {
         const auto held = m_events.HoldMouseOver();
         group->Visible = false;
@@ -57,7 +59,7 @@ bool Clicks::Close(const GroupRef& group, ComPtr<IDispatch>& expando) {
         m_events.HeaderClosed(expando);
     }
     // Finds what the groups below brought under the pointer, and tells of it now.
-    m_pane.ResizeAfterClose();
+    m_pane.Resize();
     return true;
 }
 

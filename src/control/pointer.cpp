@@ -115,10 +115,10 @@ void Pointer::MouseMove(POINT at) {
     OnMouseOver(hit);
 }
 
-void Pointer::Recheck(Move move) {
+void Pointer::Recheck() {
     const Hit hit = UnderRestingCursor();
     const bool again = IsHot(hit);
-    if (move == Move::Counted) NoteMoveOnto(hit);
+    if (!m_movesHeld) NoteMoveOnto(hit);
     if (Mark(hit)) m_pane.Repaint();
     Hover(hit, again);
     // A MouseOver handler that changes what is under the pointer would be called without end.
@@ -136,7 +136,10 @@ bool Pointer::FollowContent() {
     const bool pressed = same && MarksOf(hit).pressed;
     if (same && MarksOf(hit) == WantedMarks(hit, pressed)) return false;
     Mark(hit, pressed);
-    if (!same) Hover(hit, IsHot(hit));
+    if (same) return true;
+    const bool again = IsHot(hit);
+    if (!m_movesHeld) NoteMoveOnto(hit);
+    Hover(hit, again);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "control/clicks.h"
 #include "control/hit_test.h"
 #include "control/mouse_tracking.h"
+#include "infra/scoped.h"
 #include "infra/timer.h"
 #include "infra/tooltip.h"
 
@@ -29,14 +30,15 @@ public:
     void OnLeave();
     void OnCaptureChanged() { MoveOutside(); }
 
-    // Whether a re-check counts as a move of the pointer onto what it finds.
-    enum class Move { Counted, NotCounted };
     // For when the pane has changed under a pointer that stands still. It counts as a move onto
-    // what is there now, unless the change is one whose own movement is still to come.
-    void Recheck(Move move = Move::Counted);
+    // what is there now.
+    void Recheck();
     // Marks what is under the pointer now, if another element has come there or the mark was
-    // cleared, with no event. True when that calls for a repaint.
+    // cleared, with no event. Another element counts as a move onto it. True when that calls for a
+    // repaint.
     bool FollowContent();
+    // While it lasts, neither of the two counts as a move.
+    [[nodiscard]] ScopedValue<bool> HoldMoves() { return {m_movesHeld, true}; }
     void SetToolTip(const std::wstring& text, const std::wstring& title);
     // For when a group starts to move. The element that the pointer was moved onto keeps no tooltip
     // while the pointer stays on it, whichever group moves.
@@ -70,6 +72,7 @@ private:
     // the pane moves under a resting pointer.
     GroupID m_lHotHeaderID = 0;
     ItemID m_lHotItemID = 0;
+    bool m_movesHeld = false;
     std::pair<GroupID, ItemID> m_lastOver;
     bool m_raisingMouseOver = false;
     bool m_lMouseDownPassed = false;

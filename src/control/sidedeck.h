@@ -122,7 +122,7 @@ private:
     void RecalcLayout() override;
     void Repaint() override;
     void Resize() override;
-    void ResizeAfterClose() override;
+    ScopedValue<bool> HoldPointerMoves() override { return m_pointer.HoldMoves(); }
     void ApplyTaskItemIconSize() override;
     void RebuildThemeBitmaps() override;
     void AcceleratorsChanged() override;

@@ -37,12 +37,6 @@ void Sidedeck::Resize() {
     m_pointer.Recheck();
 }
 
-void Sidedeck::ResizeAfterClose() {
-    m_layout.RecalcLayout();
-    Repaint();
-    m_pointer.Recheck(Pointer::Move::NotCounted);
-}
-
 // Has the system work out the window's frame, with the scroll bar, again.
 void Sidedeck::FrameChanged() {
     SetWindowPos(hWnd(), nullptr, 0, 0, 0, 0,

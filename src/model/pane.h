@@ -3,6 +3,7 @@
 #include <ole2.h>
 
 #include "infra/com.h"
+#include "infra/scoped.h"
 #include "model/group_state.h"
 
 namespace sidedeck {
@@ -31,9 +32,9 @@ public:
     virtual void Repaint() = 0;
     // Lays out, repaints and finds what is under the pointer now.
     virtual void Resize() = 0;
-    // The same for a close, which lays out ahead of its own movement: what comes under the pointer
-    // is marked and told of, but the pointer has not been moved onto it.
-    virtual void ResizeAfterClose() = 0;
+    // While the hold lasts, what layouts bring under the resting pointer is marked and told of, but
+    // is not taken as where the pointer was moved. A close lays out ahead of its own movement.
+    [[nodiscard]] virtual ScopedValue<bool> HoldPointerMoves() = 0;
     // Hands the room under links to every group, measures all items again, lays out and repaints.
     virtual void ApplyTaskItemIconSize() = 0;
     virtual void RebuildThemeBitmaps() = 0;

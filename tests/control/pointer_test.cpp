@@ -513,12 +513,16 @@ TEST_CASE("a header's tooltip returns however the pointer left, and stays away o
         CHECK(ToolTipText() == "Group");
     }
     SUBCASE("a close brought another header under the pointer") {
-        FilledPane pane("A*ab Bc");
-        Set(pane.Group('B'), {{L"ToolTipText", L"Bee"}});
-        const POINT button = pane.CloseButtonOf('A');
-        pane.Click(button);
-        pane.MoveCursor({button.x - 5, button.y});
-        CHECK(ToolTipText() == "Bee");
+        // In the second, the close also takes the scroll bar away.
+        for (const char* content : {"A*ab Bc", "A*abcdefghijklmnopqrst Bc"}) {
+            INFO(std::string(content));
+            FilledPane pane(content);
+            Set(pane.Group('B'), {{L"ToolTipText", L"Bee"}});
+            const POINT button = pane.CloseButtonOf('A');
+            pane.Click(button);
+            pane.MoveCursor({button.x - 5, button.y});
+            CHECK(ToolTipText() == "Bee");
+        }
     }
     SUBCASE("a fold brought another header under the pointer") {
         FilledPane pane("Aab Bc");
@@ -585,6 +589,21 @@ TEST_CASE("what the pointer was moved onto keeps its tooltip and shape until the
         pane.MoveCursor(pane.CloseButtonOf('A'));
         CHECK(ToolTipText() == "Close this Group");
     }
+}
+
+TEST_CASE("the tooltip follows what a scroll brings under the resting pointer, there and back") {
+    FilledPane pane(kLongContent);
+    Set(pane.Item('b'), {{L"ToolTipText", L"Bee"}});
+    Set(pane.Item('d'), {{L"ToolTipText", L"Dee"}});
+    const POINT point = pane.At('b');
+    pane.MoveCursor(point);
+    REQUIRE(ToolTipText() == "Bee");
+    TurnWheel(-1);
+    CHECK(ToolTipText() == "Dee");
+    TurnWheel(1);
+    CHECK(ToolTipText() == "Bee");
+    pane.MoveCursor({point.x + 5, point.y});
+    CHECK(ToolTipText() == "Bee");
 }
 
 // A closeable header is never taken as hot, so each move over it repaints as well.

@@ -52,7 +52,7 @@ public:
     void PositionHostedControls() override { Note("PlaceControls"); }
     void Repaint() override { Note("Repaint"); }
     void Resize() override { Note("Resize"); }
-    void ResizeAfterClose() override { Note("Resize"); }
+    ScopedValue<bool> HoldPointerMoves() override { return {m_movesHeld, true}; }
     // The control measures every item again here, as a new item is added.
     void ApplyTaskItemIconSize() override {
         for (const GroupRef& group : m_store.Groups()) Measure(*group);
@@ -87,6 +87,7 @@ private:
     GroupStore m_store{*this};
     PaneRegistration m_registration{m_window.get(), *this};
     std::string m_requests;
+    bool m_movesHeld = false;
 };
 
 }  // namespace sidedeck::test
