@@ -47,18 +47,22 @@ void Clicks::FocusItem(ItemID item) {
 // False when the host keeps the group.
 bool Clicks::Close(const GroupRef& group, ComPtr<IDispatch>& expando) {
     if (!m_events.HeaderClosing(expando)) return false;
-    // The close's own movement is still to come, and only after it would the pane be laid out.
-    const auto notMoved = m_pane.HoldPointerMoves();
     {
         const auto held = m_events.HoldMouseOver();
         group->Visible = false;
         group->ClearHeaderHotPressed();
         m_layout.ShowGroupControls(*group, false);
-        m_pane.RecalcLayout();
-        m_pane.Repaint();
+        {
+            // The close's own movement is still to come, and only after it would the pane be laid
+            // out. What the host does meanwhile counts as ever.
+            const auto notMoved = m_pane.HoldPointerMoves();
+            m_pane.RecalcLayout();
+            m_pane.Repaint();
+        }
         m_events.HeaderClosed(expando);
     }
     // Finds what the groups below brought under the pointer, and tells of it now.
+    const auto notMoved = m_pane.HoldPointerMoves();
     m_pane.Resize();
     return true;
 }

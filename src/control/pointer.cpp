@@ -241,6 +241,8 @@ void Pointer::OnMouseOver(const Hit& hit) {
     const std::pair over{hit.group ? hit.group->ID : 0, hit.item ? hit.item->ID : 0};
     if (std::exchange(m_lastOver, over) == over) return;
     const ScopedValue raising(m_raisingMouseOver, true);
+    // What the host's handler changes under the pointer counts as a move, even in a close.
+    const ScopedValue counted(m_movesHeld, false);
     m_events.MouseOver(hit.group, hit.item);
 }
 

@@ -68,8 +68,8 @@ private:
 
     Hit m_marked;  // The one header or link that may be hot or pressed.
     // The header or the link that the last move of the pointer went onto, 0 after a move onto
-    // anything else or once the pointer has left the pane. Unlike the mark, they do not follow what
-    // the pane moves under a resting pointer.
+    // anything else or once the pointer has left the pane. A mark that follows the content to
+    // another element counts as such a move.
     GroupID m_lHotHeaderID = 0;
     ItemID m_lHotItemID = 0;
     bool m_movesHeld = false;

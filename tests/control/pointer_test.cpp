@@ -582,6 +582,17 @@ TEST_CASE("what the pointer was moved onto keeps its tooltip and shape until the
         pane.MoveCursor({header.x + 5, header.y});
         CHECK(ToolTipText() == "no tooltip");
     }
+    SUBCASE("a header that the host's layout brought under the pointer in a close") {
+        Set(pane.Group('A'), {{L"Closeable", true}});
+        pane.onEvent = [&](const host::Event& event) {
+            if (event.name == L"HeaderClosed") pane->Refresh();
+        };
+        const POINT button = pane.CloseButtonOf('A');
+        pane.Click(button);
+        REQUIRE(!pane.IsOpen('A'));
+        pane.MoveCursor({button.x - 5, button.y});
+        CHECK(ToolTipText() == "no tooltip");
+    }
     SUBCASE("a header made closeable after the movement") {
         pane.Hover('A');
         foldB();
